@@ -31,6 +31,8 @@ CompoundResult findCompoundGrowth(const CompoundInput& in)
 std::vector<std::string> compoundCells(const CompoundInput& in, const CompoundResult& result,
                                        const std::string& currencySymbol, const NumberSymbols& symbols)
 {
+    if (result.message != 0)
+        return {}; // a refused comparison shows its message only
     return {in.name,
             formatNumber(in.term, "#,,###", symbols),
             currencySymbol + formatNumber(in.cost, "####,,###.00", symbols),
@@ -42,6 +44,8 @@ std::vector<std::string> compoundCells(const CompoundInput& in, const CompoundRe
 std::string compoundReportLine(const CompoundInput& in, const CompoundResult& result,
                                const std::string& currencySymbol, const NumberSymbols& symbols)
 {
+    if (result.message != 0)
+        return {};
     std::string text;
     if (!in.name.empty())
         text += "\r\n " + in.name;
@@ -100,6 +104,8 @@ bool compoundRowsFull(const AppState& st)
 
 int keepCompoundResult(AppState& st, const CompoundInput& in, const CompoundResult& result)
 {
+    if (result.message != 0)
+        return 0; // nothing to keep: no row, no graph point, no report line
     const int c = ++st.ResultsReady;
     const int row = ++st.Compound.RowCounter;
     if (st.GraphData.size() <= static_cast<std::size_t>(c))

@@ -32,11 +32,13 @@ struct CompoundResult {
 CompoundResult findCompoundGrowth(const CompoundInput& in);
 
 // The grid row of one comparison: name, term, cost, value, g (three
-// decimals) and G (two decimals).
+// decimals) and G (two decimals); no cells for a result that carries a
+// message.
 std::vector<std::string> compoundCells(const CompoundInput& in, const CompoundResult& result,
                                        const std::string& currencySymbol, const NumberSymbols& symbols);
 // Its report lines: an optional name line, the figures with four-decimal
-// percentages, and the rule, each ended by CR LF.
+// percentages, and the rule, each ended by CR LF; nothing for a result that
+// carries a message.
 std::string compoundReportLine(const CompoundInput& in, const CompoundResult& result,
                                const std::string& currencySymbol, const NumberSymbols& symbols);
 
@@ -51,7 +53,8 @@ void loadCompoundDefaults(AppState& state);
 bool compoundRowsFull(const AppState& state);
 // A comparison kept once: ResultsReady and the row counter grow by one; its
 // graph point (the rate in per cent), label and report line are added.
-// Returns the grid row it goes to.
+// Returns the grid row it goes to; a result that carries a message is not
+// kept and gives 0.
 int keepCompoundResult(AppState& state, const CompoundInput& in, const CompoundResult& result);
 void releaseCompoundResults(AppState& state);
 

@@ -1,5 +1,7 @@
 #include "growth/growth_reports.h"
 
+#include <algorithm>
+
 namespace fiscalia {
 
 Report plan401KReport(const Plan401KReportInput& input)
@@ -9,6 +11,11 @@ Report plan401KReport(const Plan401KReportInput& input)
         return p.endReport();
     const Plan401KInput& in = input.run->input;
     const Plan401KResult& res = input.run->result;
+    // A refused calculation has no table to print: the opening row, the
+    // years and the totals row must all be there.
+    if (res.message != 0 || res.years < 0
+        || res.table.size() <= static_cast<std::size_t>(std::max({res.years, res.totalsRow, 1})))
+        return p.endReport();
     const NumberSymbols& sym = input.symbols;
     const std::string& cs = input.currencySymbol;
     auto amount = [&](const Currency& v) { return RightJustify(cs + formatNumber(v, "##,,###.00", sym), 14); };

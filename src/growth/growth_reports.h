@@ -20,7 +20,7 @@ struct Plan401KReportInput {
 
 // The 401(k) report: the inputs, the opening balance when it is above 1.00,
 // one line a year (pages break with three empty lines and the table
-// heading) and the totals.
+// heading) and the totals. A result that carries a message prints no table.
 Report plan401KReport(const Plan401KReportInput& input);
 
 // The compound growth report: the comparison lines 1 to 12, and 13 to 22 on

@@ -37,6 +37,13 @@ std::string money(const Currency& value, const char* pattern, const NumberSymbol
     return formatNumber(value, pattern, symbols);
 }
 
+// Whether a result holds its totals row: one that was never calculated has
+// no table, and nothing is shown of it.
+bool holdsTotals(const SavingsResult& result)
+{
+    return result.totalsRow > 0 && static_cast<std::size_t>(result.totalsRow) < result.table.size();
+}
+
 } // namespace
 
 SavingsResult calculateSavings(const SavingsInput& in)
@@ -111,6 +118,8 @@ std::string comparisonLabel(int row)
 
 std::string comparisonReportLine(const SavingsInput& in, const SavingsResult& result, const NumberSymbols& symbols)
 {
+    if (!holdsTotals(result))
+        return {};
     const auto& totals = result.table.at(static_cast<std::size_t>(result.totalsRow));
     auto rate = [&](const Currency& percent) { return RightJustify(money(percent, "##.00", symbols), 7) + "%"; };
     return RightJustify(money(totals[1], "##", symbols), 3) + RightJustify(money(in.lumpSum, "###,,###.00", symbols), 12)
@@ -140,6 +149,12 @@ SavingsGridRows planningGrid(const SavingsResult& result, Contribution frequency
         break;
     }
     grid.column1Heading = std::string("          Invested         ") + listText(frequency);
+    if (!holdsTotals(result) || result.table.size() <= static_cast<std::size_t>(std::max(result.periods, 1))) {
+        // No table to show: the grid stays empty.
+        grid.rows = 25;
+        grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * Cols, std::string());
+        return grid;
+    }
     grid.rows = std::max(grid.rows, result.totalsRow + 1);
     grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * Cols, std::string());
     auto cell = [&](int row, int col) -> std::string& {
@@ -162,6 +177,8 @@ SavingsGridRows planningGrid(const SavingsResult& result, Contribution frequency
 std::vector<std::string> comparisonCells(const SavingsInput& in, const SavingsResult& result,
                                          const NumberSymbols& symbols)
 {
+    if (!holdsTotals(result))
+        return {};
     const auto& totals = result.table.at(static_cast<std::size_t>(result.totalsRow));
     auto rate = [&](const Currency& percent) { return money(percent, "##.00", symbols) + "%"; };
     return {money(totals[1], "###", symbols),
@@ -209,7 +226,8 @@ void keepSavingsResults(AppState& st, const SavingsInput& in, SavingsResult resu
     if (st.YearTable.size() < result.table.size())
         st.YearTable.resize(result.table.size());
     // Rows beyond the new totals row keep what they held; they are not read.
-    std::copy(result.table.begin() + 1, result.table.end(), st.YearTable.begin() + 1);
+    if (!result.table.empty())
+        std::copy(result.table.begin() + 1, result.table.end(), st.YearTable.begin() + 1);
     sv.TablePeriods = result.periods;
     if (st.ToolMode == ComparisonsMode) {
         const int c = ++sv.ComparisonCount;

@@ -75,7 +75,7 @@ SavingsResult calculateSavings(const SavingsInput& in);
 std::string comparisonLabel(int row);
 
 // The report line of one comparison: its fields, a line break, the rule and
-// two more line breaks.
+// two more line breaks; nothing for a result without its table.
 std::string comparisonReportLine(const SavingsInput& in, const SavingsResult& result, const NumberSymbols& symbols);
 
 // What the grid shows.
@@ -85,10 +85,12 @@ struct SavingsGridRows {
     int rows = 0;                   // grid rows, heading included
     std::vector<std::string> cells; // rows 1.., 4 cells each
 };
-// Planning mode: one row per period and the "Total:" row.
+// Planning mode: one row per period and the "Total:" row; a result without
+// its table gives an empty grid of 25 rows.
 SavingsGridRows planningGrid(const SavingsResult& result, Contribution frequency, const std::string& currencySymbol,
                              const NumberSymbols& symbols);
-// Comparisons mode: the 8 cells of one comparison's row.
+// Comparisons mode: the 8 cells of one comparison's row; none for a result
+// without its table.
 std::vector<std::string> comparisonCells(const SavingsInput& in, const SavingsResult& result,
                                          const NumberSymbols& symbols);
 

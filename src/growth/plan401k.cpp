@@ -66,6 +66,14 @@ Plan401KGrid plan401KGrid(const Plan401KResult& res, const std::string& currency
 {
     constexpr int Cols = 5;
     Plan401KGrid grid;
+    // A refused calculation (its message is all the window shows) has no
+    // rows: the grid stays as the window opens, empty.
+    const std::size_t needed = static_cast<std::size_t>(std::max(res.totalsRow, 2)) + 1;
+    if (res.message != 0 || res.years < 0 || res.table.size() < needed) {
+        grid.rows = 25;
+        grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * Cols, std::string());
+        return grid;
+    }
     const bool opening = res.table[0][4] > Currency::fromInt(1);
     const int years = std::max(res.years, 1);
     const int first = opening ? 2 : 1;

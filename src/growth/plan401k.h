@@ -48,7 +48,8 @@ struct Plan401KResult {
 Plan401KResult calculate401K(const Plan401KInput& in);
 
 // What the grid shows: the opening balance on row 1 when it is above 1.00,
-// one row per year, an empty row and the "Total:" row.
+// one row per year, an empty row and the "Total:" row. A result that carries
+// a message gives an empty grid of 25 rows.
 struct Plan401KGrid {
     int rows = 0;                   // grid rows, heading included
     std::vector<std::string> cells; // rows 1.., 5 cells each

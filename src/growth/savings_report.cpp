@@ -64,7 +64,7 @@ void planningReport(Printout& p, const SavingsRun& run, const std::string& cs, c
     p.setHeadings({heading, Rule72});
     p.setBreakLayout(3, 6);
     p.setCounter(24);
-    for (int k = 1; k <= res.periods; ++k) {
+    for (int k = 1; k <= res.periods && static_cast<std::size_t>(k) < res.table.size(); ++k) {
         const auto& row = res.table[static_cast<std::size_t>(k)];
         auto amount = [&](std::size_t column, int width) {
             return RightJustify(formatNumber(row[column], "####,,###.00", sym), width);

@@ -224,3 +224,15 @@ TEST(GrowthReports, ThirteenComparisonsAndTheSameReportAgain)
     // Printing does not empty the lines: the same report again.
     EXPECT_EQ(compoundReport("Thirteen", 0, 53, st.ReportLines).pages, report.pages);
 }
+
+TEST(GrowthReports, ARefusedPlanPrintsNoTable)
+{
+    Plan401KInput in = fiftyYears();
+    in.years = Currency::fromInt(51);
+    const Plan401KRun run{in, calculate401K(in)};
+    ASSERT_EQ(run.result.message, 4);
+    const Report report = print401K(run);
+    ASSERT_EQ(report.pages.size(), 1u);
+    for (const auto& line : report.pages[0])
+        EXPECT_EQ(line.find("Total:"), std::string::npos) << line;
+}

@@ -195,3 +195,17 @@ TEST(InvestmentGrowth, TheQuickHelpOfEachMode)
     EXPECT_TRUE(comparisons.ends_with("percentage rate." + breaks(2 + 14 + 8) + end));
     EXPECT_TRUE(planning.ends_with("(25, 24, ...1)." + breaks(3 + 8) + end));
 }
+
+// A result that was never calculated holds no table: nothing of it is shown.
+TEST(InvestmentGrowth, AResultWithoutItsTableShowsNothing)
+{
+    const SavingsResult none;
+    for (Contribution f : Contributions) {
+        const auto grid = planningGrid(none, f, "$", {});
+        EXPECT_EQ(grid.rows, 25);
+        EXPECT_EQ(grid.cells, std::vector<std::string>(24 * 4));
+    }
+    const SavingsInput in = plan(5000, 1200, 20, 0, 0, 25);
+    EXPECT_TRUE(comparisonCells(in, none, {}).empty());
+    EXPECT_EQ(comparisonReportLine(in, none, {}), "");
+}

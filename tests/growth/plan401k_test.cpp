@@ -153,3 +153,36 @@ TEST(CompoundGrowth, ReportLinesGoToTheSecondSlotFromTheThirteenth)
         keepCompoundResult(st, named, findCompoundGrowth(named));
     EXPECT_TRUE(compoundRowsFull(st));
 }
+
+// A calculation that is refused carries its message and nothing else: the
+// grid it leaves is the empty one the window opens with, and it is never
+// kept or printed as rows.
+TEST(RefusedResults, AreNeverTurnedIntoRows)
+{
+    auto tooLong = defaults();
+    tooLong.years = Currency::fromInt(51);
+    const Plan401KResult refused = calculate401K(tooLong);
+    ASSERT_EQ(refused.message, 4);
+    const Plan401KGrid grid = plan401KGrid(refused, "$", {});
+    EXPECT_EQ(grid.rows, 25);
+    EXPECT_EQ(grid.cells, std::vector<std::string>(24 * 5));
+
+    struct Case {
+        const char* name;
+        CompoundInput in;
+    } const compoundCases[] = {
+        {"a cost of 0", {c(0), c(2000), c(5), "x"}},
+        {"51 years", {c(1000), c(2000), c(51), "x"}},
+    };
+    for (const auto& k : compoundCases) {
+        const CompoundResult r = findCompoundGrowth(k.in);
+        ASSERT_NE(r.message, 0) << k.name;
+        EXPECT_TRUE(compoundCells(k.in, r, "$", {}).empty()) << k.name;
+        EXPECT_EQ(compoundReportLine(k.in, r, "$", {}), "") << k.name;
+        AppState st;
+        loadCompoundDefaults(st);
+        EXPECT_EQ(keepCompoundResult(st, k.in, r), 0) << k.name;
+        EXPECT_EQ(st.ResultsReady, 0) << k.name;
+        EXPECT_EQ(st.ReportLines[1], "") << k.name;
+    }
+}
