@@ -141,7 +141,7 @@ void CapitalReqdCalc::calculate()
         dialogs_.message(message);
         return;
     }
-    const YearGrid rows = yearGrid(result.table, result.years, st.CurrencySymbol, st.Symbols);
+    const YearGrid rows = capitalGrid(result, st.CurrencySymbol, st.Symbols);
     showRows(rows.rows, rows.cells);
     keepCapitalResults(st, in, std::move(result));
 }

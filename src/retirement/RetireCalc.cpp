@@ -182,7 +182,7 @@ void RetireCalc::calculate()
         dialogs_.message(message);
         return;
     }
-    const YearGrid rows = yearGrid(result.table, result.years, st.CurrencySymbol, st.Symbols);
+    const YearGrid rows = retirementGrid(result, st.CurrencySymbol, st.Symbols);
     showRows(rows.rows, rows.cells);
     keepRetirementResults(st, in, std::move(result));
 }

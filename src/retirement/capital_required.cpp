@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/calc_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fiscalia {
@@ -49,24 +50,39 @@ CapitalResult calculateCapitalRequired(const CapitalInput& in)
     double V = 0;
     double G = i * P;
     double D = i * P;
-    double invested = 0;
-    double growth = 0;
     res.table.assign(static_cast<std::size_t>(N) + 2, {});
+    res.shown.reserve(static_cast<std::size_t>(N));
     for (int y = 1; y <= N; ++y) {
         V = checked(V + P + G);
-        invested += P;
-        growth += G;
+        addToTotal(res.invested, P);
+        addToTotal(res.growth, G);
         res.table[static_cast<std::size_t>(y)] = {Currency(), Currency::fromInt(y), Currency::fromDouble(P),
                                                   Currency::fromDouble(D), Currency::fromDouble(V), Currency()};
+        res.shown.push_back({P, D, V});
         G = i * (P + V);
         D = std::floor(100.0 * i * (P + V) + 0.5) / 100.0;
     }
-    res.invested = Currency::fromDouble(invested);
-    res.growth = Currency::fromDouble(growth);
     res.finalValue = Currency::fromDouble(V);
     res.table[static_cast<std::size_t>(N) + 1] = {Currency(),   Currency::fromInt(N + 1), res.invested,
                                                   res.growth,   res.finalValue,           Currency()};
     return res;
+}
+
+YearGrid capitalGrid(const CapitalResult& res, const std::string& currencySymbol, const NumberSymbols& symbols)
+{
+    const std::size_t years = static_cast<std::size_t>(std::max(res.years, 0));
+    if (res.message != 0 || res.shown.size() != years || res.table.size() < years + 2)
+        return emptyYearGrid();
+    YearGrid grid = yearGrid(res.table, res.years, currencySymbol, symbols);
+    // The year rows again, from the figures themselves: a value such as
+    // 394,201.394972 is stored as 394,201.3950 and would show a cent more.
+    for (std::size_t y = 0; y < res.shown.size(); ++y) {
+        const CapitalYear& year = res.shown[y];
+        grid.cells[y * 4 + 1] = formatNumber(year.payment, "####,,###.00", symbols);
+        grid.cells[y * 4 + 2] = formatNumber(year.interest, "####,,###.00", symbols);
+        grid.cells[y * 4 + 3] = formatNumber(year.value, "####,,###.00", symbols);
+    }
+    return grid;
 }
 
 std::string capitalQuickHelp(CapitalGoal goal, const std::string& symbol)

@@ -1,8 +1,10 @@
 #pragma once
 #include "app/currency.h"
 #include "growth/investment_growth.h"
+#include "retirement/retirement.h"
 
 #include <string>
+#include <vector>
 
 namespace fiscalia {
 
@@ -19,15 +21,26 @@ struct CapitalInput {
     Currency years;  // slot 3
 };
 
+// One year as the grid shows it: the figures as computed, before they are
+// stored in the table's four decimals.
+struct CapitalYear {
+    double payment = 0;  // P
+    double interest = 0; // D, the interest/growth to the cent
+    double value = 0;    // V, the value at the year's end
+};
+
 struct CapitalResult {
     int message = 0; // 4: over 50 years
     // Rows 1..N: the year, the yearly investment P, the interest/growth of
     // the year (to the cent), the value at its end. Row N + 1: N + 1 and the
     // totals, with the final value.
     YearTableRows table;
+    std::vector<CapitalYear> shown; // years 1..N at [0..N - 1]
     int years = 0;     // N
     double capital = 0; // the capital aimed at (the income's capital in the income option)
     double payment = 0; // P
+    // The totals, kept in currency: each year's P and interest are added
+    // and the sum rounded to 0.0001 every time.
     Currency invested;
     Currency growth;
     Currency finalValue;
@@ -39,6 +52,11 @@ struct CapitalResult {
 // In the income option C = income x 100 / rate. Throws CalcError for a rate
 // or a term of 0 (nothing can be saved towards it) and for an overflow.
 CapitalResult calculateCapitalRequired(const CapitalInput& in);
+
+// The grid: one row per year with P, D and V formatted from the figures as
+// computed (not from the table's four-decimal copies), an empty row and the
+// "Total:" row. A result that carries a message gives the empty grid.
+YearGrid capitalGrid(const CapitalResult& result, const std::string& currencySymbol, const NumberSymbols& symbols);
 
 // The Quick Help text of a goal, lines joined by CR LF.
 std::string capitalQuickHelp(CapitalGoal goal, const std::string& currencySymbol);

@@ -13,14 +13,12 @@ Currency centRule(double amount)
     return Currency::fromDouble((std::floor(100.0 * amount) + 0.05) / 100.0);
 }
 
-namespace {
-
-// A currency accumulator: every addition is rounded to 0.0001, so the totals
-// equal the sums of their columns.
-void accumulate(Currency& total, double amount)
+void addToTotal(Currency& total, double amount)
 {
     total = Currency::fromDouble(total.toDouble() + amount);
 }
+
+namespace {
 
 RetirementResult percentageOption(const RetirementInput& in, float r)
 {
@@ -40,14 +38,17 @@ RetirementResult percentageOption(const RetirementInput& in, float r)
         const double v = value.toDouble();
         const Currency withdrawn = centRule(p * v);
         if (withdrawn > value) {
-            res.message = 7; // "Cannot withdraw Annually more than you have in Savings."
-            return res;
+            // "Cannot withdraw Annually more than you have in Savings.": the
+            // rows computed so far are dropped with the rest.
+            RetirementResult refused;
+            refused.message = 7;
+            return refused;
         }
         const Currency next = centRule(v + (rate - p) * v);
         const double interest = v * rate;
         res.table[static_cast<std::size_t>(y)] = {Currency(), Currency::fromInt(y), Currency::fromDouble(interest),
                                                   withdrawn, next, Currency()};
-        accumulate(res.interestTotal, interest);
+        addToTotal(res.interestTotal, interest);
         res.withdrawnTotal += withdrawn;
         value = next;
     }
@@ -76,8 +77,8 @@ RetirementResult fixedAmountOption(const RetirementInput& in, float r)
     auto month = [&] {
         const double i = value.toDouble() * static_cast<double>(m);
         working = (value + Currency::fromDouble(i)).toDouble() - monthly;
-        accumulate(yearInterest, i);
-        accumulate(res.interestTotal, i);
+        addToTotal(yearInterest, i);
+        addToTotal(res.interestTotal, i);
         value = Currency::fromDouble(working);
     };
     for (int y = 1;; ++y) {
@@ -92,7 +93,7 @@ RetirementResult fixedAmountOption(const RetirementInput& in, float r)
         const double withdrawnThisYear = yearly;
         monthly += monthly * raise;
         yearly += yearly * raise;
-        accumulate(res.withdrawnTotal, withdrawnThisYear);
+        addToTotal(res.withdrawnTotal, withdrawnThisYear);
         if (y == RetirementYearLimit) {
             res.years = RetirementYearLimit;
             res.finalValue = Currency::fromDouble(test);
@@ -135,10 +136,20 @@ RetirementResult calculateRetirement(const RetirementInput& in)
     return res;
 }
 
+YearGrid emptyYearGrid()
+{
+    YearGrid grid;
+    grid.rows = 25;
+    grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * 4, std::string());
+    return grid;
+}
+
 YearGrid yearGrid(const YearTableRows& table, int years, const std::string& currencySymbol,
                   const NumberSymbols& symbols)
 {
     constexpr int Cols = 4;
+    if (years < 0 || table.size() < static_cast<std::size_t>(years) + 2)
+        return emptyYearGrid();
     YearGrid grid;
     grid.rows = std::max(25, years + 4);
     grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * Cols, std::string());
@@ -156,6 +167,14 @@ YearGrid yearGrid(const YearTableRows& table, int years, const std::string& curr
     for (int c = 1; c <= 3; ++c)
         cell(years + 2, c) = currencySymbol + formatNumber(totals[static_cast<std::size_t>(c + 1)], "####,,##0.00", symbols);
     return grid;
+}
+
+YearGrid retirementGrid(const RetirementResult& result, const std::string& currencySymbol,
+                        const NumberSymbols& symbols)
+{
+    if (result.message != 0)
+        return emptyYearGrid();
+    return yearGrid(result.table, result.years, currencySymbol, symbols);
 }
 
 std::string retirementQuickHelp(Withdrawal option, const std::string& symbol)

@@ -43,6 +43,10 @@ struct RetirementResult {
 // 0.0005 added, R(x) = (floor(100 x) + 0.05) / 100.
 Currency centRule(double amount);
 
+// A total kept in currency: every addition is rounded to 0.0001, so a total
+// equals the sum of its column.
+void addToTotal(Currency& total, double amount);
+
 // The percentage option takes a share of the value every year for the
 // years given; the fixed-amount option takes a monthly amount, raised every
 // year, month by month until the money runs out or 50 years have passed.
@@ -50,13 +54,20 @@ Currency centRule(double amount);
 RetirementResult calculateRetirement(const RetirementInput& in);
 
 // A yearly table as the retirement and capital grids show it: rows 1..N,
-// an empty row and the "Total:" row; at least 25 rows.
+// an empty row and the "Total:" row; at least 25 rows. A table that does
+// not hold rows 1..N + 1 gives the empty grid.
 struct YearGrid {
     int rows = 0;                   // grid rows, heading included
     std::vector<std::string> cells; // rows 1.., 4 cells each
 };
 YearGrid yearGrid(const YearTableRows& table, int years, const std::string& currencySymbol,
                   const NumberSymbols& symbols);
+// The grid as the window opens: 25 rows, every cell empty.
+YearGrid emptyYearGrid();
+// The grid of a retirement result; one that carries a message (its message
+// is all the window shows) gives the empty grid.
+YearGrid retirementGrid(const RetirementResult& result, const std::string& currencySymbol,
+                        const NumberSymbols& symbols);
 
 // The Quick Help text of an option, lines joined by CR LF.
 std::string retirementQuickHelp(Withdrawal option, const std::string& currencySymbol);

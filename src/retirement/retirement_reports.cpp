@@ -61,6 +61,8 @@ Report retirementReport(const RetirementReportSettings& s, const RetirementRun& 
 {
     const RetirementInput& in = run.input;
     Printout p(s.header, s.printFontChoice, s.pageLines);
+    if (run.result.message != 0)
+        return p.endReport(); // a refused calculation has no table to print
     p.fields({{27, "Retirement Income Calculation"}});
     p.line();
     p.line();
@@ -94,6 +96,8 @@ Report capitalReport(const RetirementReportSettings& s, const CapitalRun& run)
     const CapitalInput& in = run.input;
     const bool income = in.goal == CapitalGoal::Income;
     Printout p(s.header, s.printFontChoice, s.pageLines);
+    if (run.result.message != 0)
+        return p.endReport(); // a refused calculation has no table to print
     p.fields({{22, income ? "Amount of Annual Income Required" : "Amount of Annual Investment Required"}});
     p.line();
     p.line();

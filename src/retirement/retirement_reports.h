@@ -18,12 +18,14 @@ struct RetirementReportSettings {
 
 // The Retirement Income report of the last calculation: its inputs by
 // option and the yearly table (the line counter starts at 18, or 16 for the
-// fixed-amount option).
+// fixed-amount option). A result that carries a message prints the heading
+// only.
 Report retirementReport(const RetirementReportSettings& settings, const RetirementRun& run,
                         const std::string& yearsText);
 
 // The capital required report: its title and first line name the capital
-// or the income typed; the line counter starts at 16.
+// or the income typed; the line counter starts at 16. A result that carries
+// a message prints the heading only.
 Report capitalReport(const RetirementReportSettings& settings, const CapitalRun& run);
 
 } // namespace fiscalia

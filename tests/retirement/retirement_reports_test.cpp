@@ -214,3 +214,20 @@ TEST(RetirementReports, TheIncomeOptionNamesTheIncome)
     ASSERT_EQ(report.pages.size(), 1u);
     EXPECT_EQ(report.pages[0], IncomePage);
 }
+
+TEST(RetirementReports, ARefusedCalculationPrintsNoTable)
+{
+    const RetirementInput tooMuch{Withdrawal::Percentage, Currency::fromInt(100000), Currency::fromInt(20),
+                                  Currency::fromInt(120), Currency::fromInt(5)};
+    const CapitalInput tooLong{CapitalGoal::Capital, Currency::fromInt(100000), Currency::fromInt(15),
+                               Currency::fromInt(51)};
+    const Report reports[] = {
+        retirementReport(Settings, RetirementRun{tooMuch, calculateRetirement(tooMuch)}, " 5"),
+        capitalReport(Settings, CapitalRun{tooLong, calculateCapitalRequired(tooLong)}),
+    };
+    for (const Report& report : reports) {
+        ASSERT_EQ(report.pages.size(), 1u);
+        for (const auto& line : report.pages[0])
+            EXPECT_EQ(line.find("Total:"), std::string::npos) << line;
+    }
+}

@@ -159,3 +159,57 @@ TEST(CapitalRequired, TheIncomeOptionAndTheLimits)
     EXPECT_THROW(calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(0), Currency::fromInt(25)}), CalcError);
     EXPECT_THROW(calculateCapitalRequired({CapitalGoal::Income, c(40000), c(0), Currency::fromInt(25)}), CalcError);
 }
+
+// A refused calculation shows its message only: its grid is the empty one
+// the window opens with.
+TEST(RefusedResults, GiveTheEmptyGrid)
+{
+    const std::vector<std::string> empty(24 * 4);
+    struct Case {
+        const char* name;
+        RetirementInput in;
+        int message;
+    } const cases[] = {
+        {"51 years", percentage(100000, 20, 15, 51), 4},
+        {"more than the capital in year 1", percentage(100000, 20, 100.5, 5), 7},
+        {"twelve payments above the capital", fixedAmount(10000, 10, 900, 0), 7},
+    };
+    for (const auto& k : cases) {
+        const RetirementResult r = calculateRetirement(k.in);
+        ASSERT_EQ(r.message, k.message) << k.name;
+        EXPECT_EQ(retirementGrid(r, "$", {}).cells, empty) << k.name;
+        EXPECT_EQ(yearGrid(r.table, r.years, "$", {}).cells, empty) << k.name;
+    }
+    const CapitalResult capital =
+        calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(15), Currency::fromInt(51)});
+    ASSERT_EQ(capital.message, 4);
+    EXPECT_EQ(capitalGrid(capital, "$", {}).cells, empty);
+    EXPECT_EQ(yearGrid(capital.table, capital.years, "$", {}).cells, empty);
+}
+
+// The grid shows P, D and V as computed, not the table's four-decimal
+// copies of them (394,201.394972 is kept as 394,201.3950); the totals add
+// each year's figure in currency, rounding to 0.0001 at every addition.
+TEST(CapitalRequired, TheGridShowsTheFiguresAsComputed)
+{
+    struct Case {
+        const char* name;
+        CapitalGoal goal;
+        double amount, rate;
+        int years;
+        int row, column; // grid row (1-based) and column
+        const char* shown;
+    } const cases[] = {
+        {"income 30,000 at 7%, value of year 24", CapitalGoal::Income, 30000, 7, 25, 24, 3, "394,201.39"},
+        {"income 62,500 at 5.5%, value of year 27", CapitalGoal::Income, 62500, 5.5, 35, 27, 3, "668,650.04"},
+        {"100,000 at 10% for 45 years, total invested", CapitalGoal::Capital, 100000, 10, 45, 47, 1, "$5,690.48"},
+        {"100,000 at 8% for 16 years, total interest", CapitalGoal::Capital, 100000, 8, 16, 18, 2, "$51,145.38"},
+        {"the defaults, year 2", CapitalGoal::Capital, 100000, 15, 25, 2, 3, "1,010.37"},
+    };
+    for (const auto& k : cases) {
+        const CapitalResult r = calculateCapitalRequired({k.goal, c(k.amount), c(k.rate), Currency::fromInt(k.years)});
+        const YearGrid grid = capitalGrid(r, "$", {});
+        ASSERT_GT(grid.cells.size(), static_cast<std::size_t>((k.row - 1) * 4 + k.column)) << k.name;
+        EXPECT_EQ(grid.cells[static_cast<std::size_t>((k.row - 1) * 4 + k.column)], k.shown) << k.name;
+    }
+}

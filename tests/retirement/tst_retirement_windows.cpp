@@ -151,6 +151,17 @@ private slots:
         QCOMPARE(income.text("InTerm"), QStringLiteral("50"));
     }
 
+    void capitalRequiredShowsTheFiguresAsComputed()
+    {
+        // 394,201.394972 would show a cent more from its four-decimal copy.
+        Window w("HowMuch");
+        w.toggle("CRCapitalChoices1");
+        w.type("InLumpInv", QStringLiteral("30000"));
+        w.type("InRate", QStringLiteral("7"));
+        w.press("CCalc");
+        QCOMPARE(w.grid("CGrid")->text(24, 3), QStringLiteral("394,201.39"));
+    }
+
     void fOneOpensEachToolsTopicWithTheEnginesFigures()
     {
         for (const auto& [button, topic] : {std::pair{"Retirement", 15}, std::pair{"HowMuch", 16}}) {
