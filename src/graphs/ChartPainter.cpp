@@ -92,15 +92,7 @@ ValueAxis valueAxis(const std::vector<double>& values)
 
 QString tickText(double value, double step, const NumberSymbols& symbols)
 {
-    const char* pattern = step >= 1 ? "#,,##0" : step >= 0.1 ? "#,,##0.0" : "#,,##0.00";
-    if (std::fabs(value) < step * 1e-9)
-        value = 0;
-    if (std::fabs(value) >= 1e15) {
-        // Beyond a thousand million million the axis speaks in powers of ten.
-        QString text = QString::number(value, 'g', 6);
-        return text.replace(QLatin1Char('.'), qstr(symbols.decimal));
-    }
-    return qstr(formatNumber(value, pattern, symbols));
+    return qstr(tickLabel(value, step, symbols));
 }
 
 struct Fonts {
@@ -148,9 +140,16 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
     const qreal labelBand = slanted ? std::min(longestLabel * 0.75 + labelMetrics.height(), area.height() * 0.35)
                                     : labelMetrics.height() * 1.6;
     const qreal bottom = area.bottom() - labelBand;
-    if (right <= left || bottom <= top)
+    // A 3D bar's top face and side stand `depth` up and to the right of its
+    // front. The face sits on the bar's upper end, which for a bar below
+    // zero is the zero line, at the very top of the plot when every value is
+    // negative: the plot leaves that much room above it, so that no face
+    // reaches up into the title.
+    const qreal barWidth = std::max<qreal>(1, slot * (threeD ? 0.58 : 0.66));
+    const qreal depth = threeD ? std::max<qreal>(0, std::min(barWidth * 0.45, (bottom - top) * 0.06)) : 0;
+    if (right <= left || bottom <= top + depth)
         return items;
-    const QRectF plot(QPointF(left, top), QPointF(right, bottom));
+    const QRectF plot(QPointF(left, top + depth), QPointF(right, bottom));
     auto yOf = [&](double v) {
         const double share = std::clamp((v - low) / (high - low), -1.0, 2.0);
         return plot.bottom() - (std::isfinite(share) ? share : 0.0) * plot.height();
@@ -185,8 +184,6 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
 
     if (n == 0)
         return items;
-    const qreal barWidth = std::max<qreal>(1, slot * (threeD ? 0.58 : 0.66));
-    const qreal depth = threeD ? std::min(barWidth * 0.45, plot.height() * 0.06) : 0;
     // Every k-th label, so that labels never run into each other.
     const qreal needed = slanted ? labelMetrics.height() * 1.2 : longestLabel + labelMetrics.averageCharWidth() * 1.5;
     const int every = std::max(1, int(std::ceil(needed / std::max<qreal>(slot, 1e-9))));

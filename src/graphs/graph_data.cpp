@@ -1,8 +1,10 @@
 #include "graphs/graph_data.h"
 
 #include "app/app_state.h"
+#include "app/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace fiscalia {
@@ -183,6 +185,45 @@ GraphSeries graphSeries(const AppState& state, GraphView view, GraphView previou
     }
     }
     return series;
+}
+
+int tickDecimals(double step)
+{
+    if (!std::isfinite(step) || step >= 1)
+        return 0;
+    if (step >= 0.1)
+        return 1;
+    if (step >= 0.01)
+        return 2;
+    // Doubles carry about 15 significant digits; more decimals than that
+    // would only show noise.
+    constexpr int MostDecimals = 15;
+    for (int decimals = 3; decimals < MostDecimals; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) <= scaled * 1e-6)
+            return decimals;
+    }
+    return MostDecimals;
+}
+
+std::string tickLabel(double value, double step, const NumberSymbols& symbols)
+{
+    if (std::fabs(value) < std::fabs(step) * 1e-9)
+        value = 0;
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        // Beyond a thousand million million the axis speaks in powers of ten.
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+        std::string shown(text, end);
+        if (const auto point = shown.find('.'); point != std::string::npos)
+            shown.replace(point, 1, symbols.decimal);
+        return shown;
+    }
+    const int decimals = tickDecimals(step);
+    std::string pattern = "#,,##0";
+    if (decimals > 0)
+        pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return formatNumber(value, pattern, symbols);
 }
 
 } // namespace fiscalia

@@ -5,6 +5,7 @@
 namespace fiscalia {
 
 struct AppState;
+struct NumberSymbols;
 
 // What the graph window can show.
 enum class GraphView {
@@ -47,5 +48,17 @@ GraphSeries graphSeries(const AppState& state, GraphView view, GraphView previou
 
 // Whether the views show calculator data (year or comparison bars).
 bool isCalculatorView(GraphView view);
+
+// The decimals a value axis with this step between its ticks shows: none
+// from a step of 1, one from 0.1, two from 0.01, and below that as many as
+// the step needs to be written out in full (0.002 takes three, 0.0025 four),
+// so that neighbouring ticks never read alike.
+int tickDecimals(double step);
+
+// The text of the tick at `value` on an axis of that step: grouped digits
+// with tickDecimals(step) decimals; a value that is only the leftover of
+// adding steps reads 0; from a thousand million million on, the value in
+// powers of ten ("1e+15").
+std::string tickLabel(double value, double step, const NumberSymbols& symbols);
 
 } // namespace fiscalia

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/number_format.h"
 #include "graphs/graph_data.h"
 #include "mortgage/amortization.h"
 
@@ -192,4 +193,46 @@ TEST(GraphHandOver, NothingCalculatedDrawsNothing)
     AppState empty;
     empty.GraphKind = 6;
     EXPECT_TRUE(graphSeries(empty, GraphView::Comparison).values.empty());
+}
+
+// The value axis shows as many decimals as its step needs, so that no two
+// neighbouring ticks read alike; steps of 0.01 and more keep their labels.
+TEST(TickLabels, ShowTheDecimalsTheStepNeeds)
+{
+    struct Case {
+        double step;
+        std::vector<const char*> labels; // ticks 0, 1, 2, 3 steps from -step
+    } const cases[] = {
+        {0.002, {"-0.002", "0.000", "0.002", "0.004"}},
+        {0.0025, {"-0.0025", "0.0000", "0.0025", "0.0050"}},
+        {0.005, {"-0.005", "0.000", "0.005", "0.010"}},
+        {0.0001, {"-0.0001", "0.0000", "0.0001", "0.0002"}},
+        {0.00002, {"-0.00002", "0.00000", "0.00002", "0.00004"}},
+        {0.01, {"-0.01", "0.00", "0.01", "0.02"}},
+        {0.025, {"-0.03", "0.00", "0.03", "0.05"}},
+        {0.25, {"-0.3", "0.0", "0.3", "0.5"}},
+        {2.5, {"-3", "0", "3", "5"}},
+        {2000, {"-2,000", "0", "2,000", "4,000"}},
+    };
+    for (const auto& k : cases) {
+        for (int i = 0; i < 4; ++i) {
+            const double value = -k.step + k.step * i; // as the axis counts its ticks
+            EXPECT_EQ(tickLabel(value, k.step, NumberSymbols{}), k.labels[static_cast<std::size_t>(i)])
+                << "step " << k.step << " tick " << i;
+        }
+    }
+    // Every step a small-valued axis can take: neighbours never read alike.
+    for (double magnitude = 1e-5; magnitude < 0.01; magnitude *= 10)
+        for (double nice : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = nice * magnitude;
+            for (int i = 0; i < 10; ++i)
+                EXPECT_NE(tickLabel(step * i, step, NumberSymbols{}), tickLabel(step * (i + 1), step, NumberSymbols{}))
+                    << "step " << step << " tick " << i;
+        }
+    NumberSymbols comma;
+    comma.decimal = ",";
+    comma.group = ".";
+    EXPECT_EQ(tickLabel(0.004, 0.002, comma), "0,004");
+    EXPECT_EQ(tickLabel(3e15, 1e15, comma), "3e+15");
+    EXPECT_EQ(tickLabel(1.5e15, 5e14, comma), "1,5e+15");
 }

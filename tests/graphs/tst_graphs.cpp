@@ -141,6 +141,45 @@ private slots:
         }
     }
 
+    void threeDBarsStayBelowTheTitle_data()
+    {
+        QTest::addColumn<std::vector<double>>("values");
+        QTest::newRow("all negative") << std::vector<double>{-300, -100, -200, -50};
+        QTest::newRow("two negative") << std::vector<double>{-30, -10};
+        QTest::newRow("mixed") << std::vector<double>{-300, 100, -200, 50};
+        QTest::newRow("all positive") << std::vector<double>{300, 100, 200, 50};
+    }
+
+    void threeDBarsStayBelowTheTitle()
+    {
+        // The title's lowest row: where the drawing with a title differs from
+        // the same drawing without one.
+        QFETCH(std::vector<double>, values);
+        const QRect rect(40, 30, 640, 400);
+        GraphSeries titled = bars(values, ChartType::Bar3D);
+        titled.title = "Typical yearly graph, my quality of figures";
+        GraphSeries untitled = titled;
+        untitled.title.clear();
+        const Drawn with = draw(titled, true, rect);
+        const Drawn without = draw(untitled, true, rect);
+        int titleBottom = -1;
+        for (int y = 0; y < with.image.height(); ++y)
+            for (int x = 0; x < with.image.width(); ++x)
+                if (with.image.pixel(x, y) != without.image.pixel(x, y))
+                    titleBottom = y;
+        QVERIFY(titleBottom > rect.top());
+        QCOMPARE(with.items.size(), values.size());
+        for (const ChartItem& item : with.items) {
+            const QRectF bar = item.shape.boundingRect();
+            QVERIFY2(bar.top() > titleBottom, qPrintable(QStringLiteral("bar %1 reaches %2, the title %3")
+                                                             .arg(item.index)
+                                                             .arg(bar.top())
+                                                             .arg(titleBottom)));
+            QVERIFY(bar.right() <= rect.right());
+        }
+        QVERIFY(untouchedOutside(with.image, rect));
+    }
+
     void valuesAtTheEdgeOfWhatDoublesHoldStillDraw_data()
     {
         QTest::addColumn<std::vector<double>>("values");
