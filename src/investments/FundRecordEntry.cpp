@@ -1,6 +1,7 @@
 #include "investments/FundRecordEntry.h"
 
 #include "app/app_state.h"
+#include "app/calc_error.h"
 #include "app/Dialogs.h"
 #include "app/GreenBox.h"
 #include "app/Grid.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fiscalia {
 
@@ -307,6 +310,9 @@ void FundRecordEntry::showCounts()
     numFunds_->setText(QString::number(db.FundCount));
     numRecords_->setText(QString::number(db.RecordCount));
     done_->setText(QLatin1Char(' ') + qs(state_.CurrentFileName) + QLatin1Char(' '));
+    // A screen reader hears the file's name, not the caption alone.
+    done_->setAccessibleDescription(state_.CurrentFileName.empty() ? QStringLiteral("None")
+                                                                  : qs(state_.CurrentFileName));
 }
 
 void FundRecordEntry::setBoxesEnabled(bool enabled)
@@ -429,6 +435,7 @@ void FundRecordEntry::addFund()
     db.ActiveFund = db.FundShown = db.FundCount;
     db.SelectedRecord = 0;
     db.SelectedRecordText.clear();
+    db.DatabaseChanged = 1; // a fund added is a change to save, like a record
     refillFunds();
     showCounts();
     showAllValueBoxes();
@@ -484,23 +491,43 @@ void FundRecordEntry::addRecord()
             finish();
         return;
     }
-    int slot = db.SelectedRecord;
-    if (!correction) {
-        if (db.RecordCount >= RecordLimit) {
-            dialogs_.message(35); // "Files are limited to 1000 records. You will have to start a new File."
-            finish();
-            return;
-        }
-        slot = ++db.RecordCount;
+    if (!correction && db.RecordCount >= RecordLimit) {
+        dialogs_.message(35); // "Files are limited to 1000 records. You will have to start a new File."
+        finish();
+        return;
     }
-    if (slot < 1 || slot > db.RecordCount) {
+    const int slot = correction ? db.SelectedRecord : db.RecordCount + 1;
+    if (slot < 1 || slot > db.RecordCount + (correction ? 0 : 1)) {
         dialogs_.message(17); // "No Record selected. Click on record number first."
         finish();
         return;
     }
-    db.RecordTable[static_cast<std::size_t>(slot)] = storeRecord(type, values, db.ActiveFund, fromQDate(*typed), slot);
-    db.DatabaseChanged = 1;
-    sortRecordsByDate(db);
+    // The database with the record stored is worked out first; the one in
+    // memory changes only once nothing can fail any more.
+    FundState next;
+    std::string fault;
+    try {
+        const FundRecord record = storeRecord(type, values, db.ActiveFund, fromQDate(*typed), slot);
+        if (const auto figure = FundFigures(db, correction ? slot : 0).add(record)) {
+            fault = describeFigure(db, *figure);
+        } else {
+            next = db;
+            next.RecordTable[static_cast<std::size_t>(slot)] = record;
+            next.RecordCount = std::max(next.RecordCount, slot);
+            sortRecordsByDate(next);
+        }
+    } catch (const CalcError&) {
+        fault = "its book value (price × shares + commission)";
+    }
+    if (!fault.empty()) {
+        dialogs_.notice((correction ? QStringLiteral("Record not Corrected: ") : QStringLiteral("Record not saved: "))
+                        + qs(fault) + QStringLiteral(" would be more than the program can hold."));
+        if (correction)
+            finish();
+        return;
+    }
+    next.DatabaseChanged = 1;
+    db = std::move(next);
     finish();
     showCounts();
     showRecords();
@@ -563,6 +590,13 @@ void FundRecordEntry::deleteRecord()
         if (!dialogs_.question(4)) { // "Are you sure you wish to delete record number: " ...
             db.SelectedRecord = 0;
             db.SelectedRecordText.clear();
+            return;
+        }
+        // Without the record every sum must still be one the database can
+        // hold (a sale may be all that keeps a fund's shares in range).
+        if (const auto figure = FundFigures(db, db.SelectedRecord).fault()) {
+            dialogs_.notice(QStringLiteral("Record not deleted: without it ") + qs(describeFigure(db, *figure))
+                            + QStringLiteral(" would be more than the program can hold."));
             return;
         }
         removeRecord(db, db.SelectedRecord);

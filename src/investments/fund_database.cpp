@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -270,27 +271,201 @@ std::string describeRecordType(const FundRecord& r)
     return "";
 }
 
+
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+bool fitsValue(Wide raw)
+{
+    return raw >= std::numeric_limits<std::int64_t>::min() && raw <= std::numeric_limits<std::int64_t>::max();
+}
+
+Currency valueOf(Wide raw)
+{
+    if (!fitsValue(raw))
+        throw CalcError("sum outside what a value holds");
+    return Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+// The fund slot (1..30) of a record, or 0 when its fund number is not one.
+int fundSlotOf(const FundRecord& record)
+{
+    const std::int64_t raw = record.fund.raw();
+    if (raw % Currency::Scale != 0)
+        return 0;
+    const std::int64_t slot = raw / Currency::Scale;
+    return slot >= 1 && slot <= FundLimit ? static_cast<int>(slot) : 0;
+}
+
+// The dividend-shares value of a record, exactly; fits or not.
+Wide wideDividendSharesValue(const FundRecord& record)
+{
+    if (record.type != "D" && record.type != "U")
+        return 0;
+    // Rounded to 0.0001 as Currency's product is, ties to even.
+    const Wide product = static_cast<Wide>(record.price.raw()) * record.shares.raw();
+    Wide quotient = product / Currency::Scale;
+    const Wide remainder = product % Currency::Scale;
+    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > Currency::Scale || (twice == Currency::Scale && quotient % 2 != 0))
+        quotient += product < 0 ? -1 : 1;
+    return quotient;
+}
+
+} // namespace
+
 Currency dividendSharesValue(const FundRecord& record)
 {
-    if (record.type == "D" || record.type == "U")
-        return record.price * record.shares;
-    return Currency();
+    return valueOf(wideDividendSharesValue(record));
 }
 
 FundSums fundSums(const FundState& db, int fund)
 {
-    FundSums sums;
-    for (int r : recordsOfFund(db, fund)) {
+    checkDatabaseCounts(db);
+    Wide shares = 0, book = 0, bookNoSales = 0, commission = 0, cash = 0, dividendShares = 0;
+    for (int r = 1; r <= db.RecordCount; ++r) {
         const FundRecord& record = db.RecordTable[at(r)];
-        sums.shares += record.shares;
-        sums.bookValue += record.bookValue;
+        if (fund == AllRecordsSlot ? fundSlotOf(record) == 0 : !isFund(record, fund))
+            continue;
+        shares += record.shares.raw();
+        book += record.bookValue.raw();
         if (record.type != "S")
-            sums.bookValueNoSales += record.bookValue;
-        sums.commission += record.commission;
-        sums.cashDividends += record.cashDividend;
-        sums.dividendSharesValue += dividendSharesValue(record);
+            bookNoSales += record.bookValue.raw();
+        commission += record.commission.raw();
+        cash += record.cashDividend.raw();
+        dividendShares += wideDividendSharesValue(record);
     }
+    FundSums sums;
+    sums.shares = valueOf(shares);
+    sums.bookValue = valueOf(book);
+    sums.bookValueNoSales = valueOf(bookNoSales);
+    sums.commission = valueOf(commission);
+    sums.cashDividends = valueOf(cash);
+    sums.dividendSharesValue = valueOf(dividendShares);
     return sums;
+}
+
+// ---- Figures the database can hold ----
+
+FundFigures::FundFigures(const FundState& db, int leaveOut)
+{
+    checkDatabaseCounts(db);
+    for (int r = 1; r <= db.RecordCount; ++r)
+        if (r != leaveOut)
+            addUnchecked(db.RecordTable[at(r)]);
+}
+
+void FundFigures::addUnchecked(const FundRecord& record)
+{
+    const int fund = fundSlotOf(record);
+    if (fund == 0)
+        return;
+    const Wide dividendShares = wideDividendSharesValue(record);
+    for (int slot : {fund, AllRecordsSlot}) {
+        Sums& s = sums_[at(slot)];
+        s.shares += record.shares.raw();
+        s.bookValue += record.bookValue.raw();
+        if (record.type != "S")
+            s.bookValueNoSales += record.bookValue.raw();
+        s.commission += record.commission.raw();
+        s.cashDividends += record.cashDividend.raw();
+        s.dividendSharesValue += dividendShares;
+    }
+}
+
+std::optional<FigureFault> FundFigures::faultOf(int fund) const
+{
+    const Sums& s = sums_[at(fund)];
+    const std::pair<Wide, Figure> figures[] = {
+        {s.shares, Figure::Shares},
+        {s.bookValue, Figure::BookValue},
+        {s.bookValueNoSales, Figure::BookValueNoSales},
+        {s.commission, Figure::Commission},
+        {s.cashDividends, Figure::CashDividends},
+        {s.dividendSharesValue, Figure::DividendSharesValue},
+    };
+    for (const auto& [sum, figure] : figures)
+        if (!fitsValue(sum))
+            return FigureFault{0, fund, figure};
+    // The average cost per share is worked out (and shown) for one fund.
+    if (fund != AllRecordsSlot && s.shares > HalfCent.raw() && s.bookValue >= HalfCent.raw()
+        && !Currency::fits(static_cast<double>(s.bookValue) / static_cast<double>(s.shares)))
+        return FigureFault{0, fund, Figure::AverageCost};
+    return std::nullopt;
+}
+
+std::optional<FigureFault> FundFigures::fault() const
+{
+    for (int f = 1; f <= AllRecordsSlot; ++f)
+        if (auto fault = faultOf(f))
+            return fault;
+    return std::nullopt;
+}
+
+std::optional<FigureFault> FundFigures::add(const FundRecord& record)
+{
+    const int fund = fundSlotOf(record);
+    if (fund == 0)
+        return std::nullopt;
+    if (!fitsValue(wideDividendSharesValue(record)))
+        return FigureFault{record.number, fund, Figure::RecordValue};
+    const auto before = sums_;
+    addUnchecked(record);
+    for (int slot : {fund, AllRecordsSlot})
+        if (auto fault = faultOf(slot)) {
+            sums_ = before;
+            fault->record = record.number;
+            return fault;
+        }
+    return std::nullopt;
+}
+
+std::optional<FigureFault> figureFault(const FundState& db)
+{
+    checkDatabaseCounts(db);
+    std::optional<FigureFault> whole;
+    for (int r = 1; r <= db.RecordCount && !whole; ++r)
+        if (!fitsValue(wideDividendSharesValue(db.RecordTable[at(r)])))
+            whole = FigureFault{r, fundSlotOf(db.RecordTable[at(r)]), Figure::RecordValue};
+    if (!whole)
+        whole = FundFigures(db).fault();
+    if (!whole)
+        return std::nullopt;
+    // The first record with which the figures no longer fit.
+    FundFigures figures;
+    for (int r = 1; r <= db.RecordCount; ++r) {
+        FundRecord record = db.RecordTable[at(r)];
+        record.number = r;
+        if (auto fault = figures.add(record))
+            return fault;
+    }
+    return whole;
+}
+
+std::string describeFigure(const FundState& db, const FigureFault& fault)
+{
+    const bool named = fault.fund >= 1 && fault.fund <= db.FundCount;
+    return describeFigure(fault, named ? db.FundList[at(fault.fund)].name : std::string());
+}
+
+std::string describeFigure(const FigureFault& fault, const std::string& fundName)
+{
+    const std::string of = fault.fund == AllRecordsSlot ? std::string("all funds")
+                           : fundName.empty()            ? std::string("its fund")
+                                                         : "\"" + fundName + "\"";
+    switch (fault.figure) {
+    case Figure::RecordValue: return "the value of its dividend shares (price × shares)";
+    case Figure::Shares: return "the shares held in " + of;
+    case Figure::BookValue: return "the book value of " + of;
+    case Figure::BookValueNoSales: return "the book value without sales of " + of;
+    case Figure::Commission: return "the commissions of " + of;
+    case Figure::CashDividends: return "the cash dividends of " + of;
+    case Figure::DividendSharesValue: return "the value of the dividend shares of " + of;
+    case Figure::AverageCost: return "the average cost per share of " + of;
+    }
+    return "a figure of " + of;
 }
 
 Currency averageCost(const Currency& shares, const Currency& bookValue)

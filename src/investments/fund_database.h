@@ -80,7 +80,7 @@ int firstEmptyFund(const FundState& db);
 // "Cash Div." ...), or "" for a record that meets none of the rules.
 std::string describeRecordType(const FundRecord& record);
 
-// The sums over a fund's records.
+// The sums over a fund's records (or, for slot 31, over every fund's).
 struct FundSums {
     Currency shares;              // Σ shares
     Currency bookValue;           // Σ book value
@@ -89,12 +89,68 @@ struct FundSums {
     Currency cashDividends;       // Σ cash dividend
     Currency dividendSharesValue; // Σ price × shares of "D" and "U" records
 };
+// Each sum is added exactly, whatever the order of the records; only a sum
+// that ends outside what a value holds throws CalcError.
 FundSums fundSums(const FundState& db, int fund);
 // The dividend-shares value of one record: price × shares for "D" and "U".
 Currency dividendSharesValue(const FundRecord& record);
 // AverageCost: book ÷ shares when more than 0.005 shares are held, else 0;
 // 0 too when the book cost is below 0.005.
 Currency averageCost(const Currency& shares, const Currency& bookValue);
+
+// ---- Figures the database can hold ----
+
+// A figure that a record would take beyond what a value holds: its own
+// dividend-shares value (price × shares), or a sum of its fund or of all
+// funds, or its fund's average cost per share.
+enum class Figure { RecordValue, Shares, BookValue, BookValueNoSales, Commission, CashDividends,
+                    DividendSharesValue, AverageCost };
+struct FigureFault {
+    int record = 0; // the record's slot (0 for a record not yet stored)
+    int fund = 0;   // the fund whose figure it is; 31 for all funds together
+    Figure figure = Figure::RecordValue;
+};
+
+// The figures the windows, tables and printouts work out from the records:
+// every record's dividend-shares value, and per fund and over all funds the
+// sums of shares, book values (with and without sales), commissions, cash
+// dividends and dividend-shares values, and the average cost per share.
+// Records are added one at a time; a record that would take any of them
+// outside what a value holds is not added, and the figure is named, so a
+// database built through it can always be shown, valued, printed and saved.
+class FundFigures {
+public:
+    // The figures of the records `db` holds, but for the record in slot
+    // `leaveOut` (the record being corrected or deleted).
+    FundFigures() = default;
+    explicit FundFigures(const FundState& db, int leaveOut = 0);
+    // Adds the record's figures, or names the first that would not fit and
+    // adds nothing.
+    std::optional<FigureFault> add(const FundRecord& record);
+    // The first figure of those added that does not fit, or nothing.
+    std::optional<FigureFault> fault() const;
+
+private:
+    __extension__ typedef __int128 Wide;
+    struct Sums {
+        Wide shares = 0, bookValue = 0, bookValueNoSales = 0, commission = 0, cashDividends = 0,
+             dividendSharesValue = 0;
+    };
+    void addUnchecked(const FundRecord& record);
+    std::optional<FigureFault> faultOf(int fund) const;
+    std::array<Sums, FundSlots> sums_{}; // 1..30 per fund, 31 all funds
+};
+
+// The first record of `db` (in record order) with which a figure leaves
+// what a value holds, or nothing when every figure of the whole database
+// fits. A database with such a record cannot be shown or valued whole.
+std::optional<FigureFault> figureFault(const FundState& db);
+// What a fault is about, in words, the fund named `fundName`: "the value of
+// its dividend shares (price × shares)", "the shares held in \"Growth\"",
+// "the book value of all funds".
+std::string describeFigure(const FigureFault& fault, const std::string& fundName);
+// The same, the fund named as `db` holds it.
+std::string describeFigure(const FundState& db, const FigureFault& fault);
 
 // ShowDatabaseInfo's text: " None ", or the file name and the counts
 // (" Growth.kvs    Funds = 3    Records = 45 ").

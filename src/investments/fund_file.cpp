@@ -152,6 +152,12 @@ Result<FundState> parseFundFile(std::string_view text)
         record.date = *date;
         record.number = r;
     }
+    // A record whose figures the program cannot hold would leave its fund
+    // impossible to show, value or print: the file is refused whole.
+    if (const auto fault = figureFault(db))
+        return Failure{lineName(static_cast<std::size_t>(db.FundCount + fault->record)) + " is record "
+                       + std::to_string(fault->record) + ", with which " + describeFigure(db, *fault)
+                       + " would be more than the program can hold"};
     return db;
 }
 

@@ -18,8 +18,10 @@ std::string serializeFundFile(const FundState& db);
 // record numbers set to their slots, records kept in the order stored).
 // Refused, with what was wrong: counts outside 0..1000 and 0..30, fewer lines
 // than the counts promise, a field of the wrong type, a record whose fund is
-// not one of the funds, an unknown type code. Lines after the last record
-// are ignored.
+// not one of the funds, an unknown type code, a record with which a figure
+// of its fund (a sum, its average cost) or its own dividend-shares value
+// would be more than a value holds. Lines after the last record are
+// ignored.
 Result<FundState> parseFundFile(std::string_view text);
 
 } // namespace fiscalia

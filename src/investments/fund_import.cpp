@@ -607,6 +607,7 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
     preview.fundCountBefore = db.FundCount;
     preview.recordCountBefore = db.RecordCount;
     const LineReader reader(heading.columns, options);
+    FundFigures figures(db);
     std::vector<std::string> newFundKeys;
 
     for (std::size_t i = first + 1; i < lines.size(); ++i) {
@@ -650,6 +651,13 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
                                + " funds";
             else if (db.RecordCount + preview.accepted >= RecordLimit)
                 line.refusal = "the database would pass " + std::to_string(RecordLimit) + " records";
+            if (line.accepted()) {
+                // Its figures, and its fund's sums with it, must be ones the
+                // database can hold.
+                const int target = slot > 0 ? slot : db.FundCount + static_cast<int>(preview.newFunds.size()) + 1;
+                if (const auto fault = figures.add(storeRecord(*line.type, line.values, target, line.date, 0)))
+                    line.refusal = describeFigure(*fault, line.fund) + " would be more than the program can hold";
+            }
             if (line.accepted() && slot == 0) {
                 preview.newFunds.push_back(line.fund);
                 newFundKeys.push_back(nameKey(line.fund));

@@ -210,6 +210,75 @@ TEST(FundSums, AFundBoughtAndSoldOutAtAProfitHasNoAverageCost)
     EXPECT_EQ(averageCost(s.shares, s.bookValue), Currency());
 }
 
+// Every figure the windows work out from the records must be one a value
+// holds; the first record with which one would not is named.
+TEST(FundFigures, WhatTheDatabaseCannotHoldIsNamed)
+{
+    const char* big = "900000000000000"; // 9e14, next to the most a value holds
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        int record, fund;
+        Figure figure;
+        const char* described;
+    } cases[] = {
+        {"a dividend-shares value", {{1, T::DividendShares, "2001-01-01", "100000000", "100000000"}}, 1, 1,
+         Figure::RecordValue, "the value of its dividend shares (price × shares)"},
+        {"a fund's shares",
+         {{1, T::DividendShares, "2001-01-01", "0.0001", big}, {1, T::DividendShares, "2001-02-01", "0.0001", big}},
+         2, 1, Figure::Shares, "the shares held in \"Growth\""},
+        {"the book value of all funds",
+         {{1, T::Bought, "2001-01-01", "500000000000000", "1"}, {2, T::Bought, "2001-01-01", "500000000000000", "1"}},
+         2, 31, Figure::BookValue, "the book value of all funds"},
+        {"a fund's cash dividends, in its book value",
+         {{2, T::CashDividend, "2001-01-01", "0", "0", "0", big}, {2, T::CashDividend, "2001-01-02", "0", "0", "0", big}},
+         2, 2, Figure::BookValue, "the book value of \"Income\""},
+        {"the value of a fund's dividend shares",
+         {{2, T::DividendShares, "2001-01-01", "10000000", "90000000"},
+          {2, T::DividendShares, "2001-01-02", "10000000", "90000000"}},
+         2, 2, Figure::DividendSharesValue, "the value of the dividend shares of \"Income\""},
+        // 900,000,000,000,000.00 paid for what is left of 0.01 shares.
+        {"an average cost per share",
+         {{1, T::Bought, "2001-01-01", "90000000000000", "10"}, {1, T::UnitFee, "2001-02-01", "0.0001", "9.99"}}, 2,
+         1, Figure::AverageCost, "the average cost per share of \"Growth\""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const FundState db = database({"Growth", "Income"}, k.entries);
+        const auto fault = figureFault(db);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->record, k.record);
+        EXPECT_EQ(fault->fund, k.fund);
+        EXPECT_EQ(fault->figure, k.figure);
+        EXPECT_EQ(describeFigure(db, *fault), k.described);
+        // Adding the last record to the others is refused the same way, and
+        // nothing of it is added.
+        FundFigures figures(db, k.record);
+        EXPECT_EQ(figures.add(db.RecordTable[static_cast<std::size_t>(k.record)])->figure, k.figure);
+        EXPECT_FALSE(figures.fault());
+    }
+}
+
+TEST(FundFigures, SumsDoNotDependOnTheOrderOfTheRecords)
+{
+    // Two purchases of 9e14 shares and a unit fee of as many: past the limit
+    // half way, within it in the end.
+    const char* big = "900000000000000";
+    const FundState db = database({"Growth"}, {{1, T::DividendShares, "2001-01-01", "0.0001", big},
+                                               {1, T::DividendShares, "2001-02-01", "0.0001", big},
+                                               {1, T::UnitFee, "2001-03-01", "0.0001", big}});
+    EXPECT_FALSE(figureFault(db));
+    EXPECT_EQ(fundSums(db, 1).shares, c(big));
+    EXPECT_EQ(fundSums(db, 1).dividendSharesValue, c("90000000000"));
+    EXPECT_EQ(fundSums(db, AllRecordsSlot).shares, c(big));
+    // Without the unit fee the fund's shares cannot be held.
+    EXPECT_EQ(FundFigures(db, 3).fault()->figure, Figure::Shares);
+    EXPECT_THROW(fundSums(database({"Growth"}, {{1, T::DividendShares, "2001-01-01", "0.0001", big},
+                                                {1, T::DividendShares, "2001-02-01", "0.0001", big}}),
+                          1),
+                 CalcError);
+}
+
 TEST(FundSorting, RecordsOfOneDateStayWhereTheyAre)
 {
     FundState db = emptyFundDatabase();

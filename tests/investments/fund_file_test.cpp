@@ -158,6 +158,15 @@ TEST(FundFile, RefusedFilesSayWhatIsWrong)
         {"too many funds", "0,31,\"All Records\",\"31\"\r\n", "line 1 gives 31 funds; a database holds 0 to 30"},
         {"counts that are not whole", "2.5,1,\"All Records\",\"31\"\r\n",
          "line 1 does not start with the record count and the fund count"},
+        // Figures no value holds would leave the fund impossible to show.
+        {"a fund's shares beyond what a value holds",
+         "2,1,\"All Records\",\"31\"\r\n\"A\",\" 1\"\r\n1,0.0001,900000000000000,0,0,0,\"D\",#1999-01-15#\r\n"
+         "1,0.0001,900000000000000,0,0,0,\"D\",#1999-02-15#\r\n",
+         "line 4 is record 2, with which the shares held in \"A\" would be more than the program can hold"},
+        {"a dividend-shares value beyond what a value holds",
+         head + good + "2,100000000,100000000,0,0,0,\"D\",#1999-01-15#\r\n" + good,
+         "line 6 is record 2, with which the value of its dividend shares (price × shares) would be more than "
+         "the program can hold"},
         {"another kind of file", "\"Cash\",100\r\n",
          "line 1 does not hold the record count, the fund count and the two texts of All Records"},
     };

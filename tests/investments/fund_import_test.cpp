@@ -171,6 +171,10 @@ TEST(FundImport, ABadLineIsRefusedWithItsReason)
                                                          "decimal mark"},
         {"2021-01-15,Growth,Bought,100,10,,999999999999", "\"999999999999\" in the commission column is too large"},
         {"2021-01-15,Growth,Bought,100000000,100000,,", "the book value would be too large"},
+        {"2021-01-15,Growth,DRIP,100000000,100000000,,",
+         "the value of its dividend shares (price × shares) would be more than the program can hold"},
+        {"2021-01-15,Growth,Unit Fee,100000000,100000000,,",
+         "the value of its dividend shares (price × shares) would be more than the program can hold"},
         {"2021-01-15,\"Growth,Bought,100,10,,", "a quoted field has no closing quote"},
         {"2021-01-15,\"Growth\" Fund,Bought,100,10,,", "a quoted field has more text after its closing quote"},
     };
