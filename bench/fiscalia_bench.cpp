@@ -314,8 +314,9 @@ void currentValueTable(benchmark::State& state)
     for (auto _ : state) {
         sumFundRecords(db);
         computeCurrentValues(db);
+        const TableTexts values = currentValueTexts(db, Date::fromYmd(2026, 12, 13).value(), "$", frame.state().Symbols);
         db.ValuesReady = 1;
-        FundTable table(context, {}, FundTable::Mode::CurrentValues);
+        FundTable table(context, {}, values);
         table.show();
         table.findChild<Grid*>()->viewport()->repaint();
         state.PauseTiming();

@@ -6,11 +6,13 @@
 #include "app/Grid.h"
 #include "app/HelpViewer.h"
 #include "app/QtText.h"
+#include "app/WaitCursor.h"
 #include "app/WindowLayout.h"
 #include "investments/FundTable.h"
 #include "investments/fund_values.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace fiscalia {
 
@@ -172,22 +175,30 @@ bool FundCurrValue::typeKey(QKeyEvent* event)
 void FundCurrValue::calculate()
 {
     FundState& db = state_.Funds;
-    sumFundRecords(db);
-    if (firstUnpricedFund(db) != 0) {
-        dialogs_.message(24); // "Check, missing entry or 0."
-        clearSums(db);
-        return;
-    }
+    // Everything is worked out on a copy first (the sums, the values, the
+    // table with each fund's share and return): the value table and
+    // ValuesReady change only once nothing can fail any more.
+    FundState next = db;
+    std::optional<TableTexts> table;
     try {
-        computeCurrentValues(db);
+        sumFundRecords(next);
+        if (firstUnpricedFund(next) != 0) {
+            dialogs_.message(24); // "Check, missing entry or 0."
+            clearSums(db);
+            return;
+        }
+        computeCurrentValues(next);
+        const WaitCursor wait;
+        table = currentValueTexts(next, fromQDate(QDate::currentDate()), state_.CurrencySymbol, state_.Symbols);
     } catch (const CalcError&) {
         dialogs_.message(3); // "Wrong or missing entry, try again."
         return;
     }
+    db.FundValueTable = std::move(next.FundValueTable);
     db.ValuesReady = 1;
-    auto* table = new FundTable(ToolContext{state_, dialogs_, shell_}, backToMenu_, FundTable::Mode::CurrentValues);
+    auto* values = new FundTable(ToolContext{state_, dialogs_, shell_}, backToMenu_, *table);
     shell_.unloadWindow(this);
-    shell_.showWindow(table);
+    shell_.showWindow(values);
 }
 
 void FundCurrValue::toggleQuickHelp()

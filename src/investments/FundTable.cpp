@@ -36,6 +36,23 @@ FundTable::FundTable(const ToolContext& context, std::function<void()> backToMen
     : state_(context.state), dialogs_(context.dialogs), shell_(context.shell), backToMenu_(std::move(backToMenu)),
       mode_(mode)
 {
+    build();
+    showRecords();
+    grid_->setFocus();
+}
+
+FundTable::FundTable(const ToolContext& context, std::function<void()> backToMenu, const TableTexts& currentValues)
+    : state_(context.state), dialogs_(context.dialogs), shell_(context.shell), backToMenu_(std::move(backToMenu)),
+      mode_(Mode::CurrentValues)
+{
+    build();
+    showCurrentValues(currentValues);
+    grid_->setFocus();
+}
+
+void FundTable::build()
+{
+    const Mode mode = mode_;
     setObjectName(QStringLiteral("FundTable"));
     setHelpContext(this, mode == Mode::CurrentValues ? HelpTopic::CurrentPrices : HelpTopic::FundTable);
     grid_ = new Grid(this);
@@ -63,12 +80,6 @@ FundTable::FundTable(const ToolContext& context, std::function<void()> backToMen
     layout->setContentsMargins(10, 6, 10, 6);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttonRows({{printer, graph_, exit}}));
-
-    if (mode_ == Mode::CurrentValues)
-        showCurrentValues();
-    else
-        showRecords();
-    grid_->setFocus();
 }
 
 void FundTable::showTable(const TableTexts& table, int figureColumnTwips)
@@ -88,19 +99,11 @@ void FundTable::showTable(const TableTexts& table, int figureColumnTwips)
     grid_->setMinimumWidth(width);
 }
 
-void FundTable::showCurrentValues()
+void FundTable::showCurrentValues(const TableTexts& values)
 {
-    const FundState& db = state_.Funds;
-    const WaitCursor wait;
     shell_.setFrameCaption(QStringLiteral(" Current Value of all Funds"));
     setWindowTitle(QStringLiteral("Current Value of all Funds"));
-    // The money-weighted return of each fund and of all, to today.
-    const Date today = fromQDate(QDate::currentDate());
-    std::vector<std::optional<double>> returns(FundSlots);
-    for (int f = 1; f <= db.FundCount; ++f)
-        returns[static_cast<std::size_t>(f)] = annualReturn(db, f, today);
-    returns[AllRecordsSlot] = annualReturn(db, AllRecordsSlot, today);
-    showTable(currentValueTable(db, returns, state_.CurrencySymbol, state_.Symbols), 1150);
+    showTable(values, 1150);
     grid_->setAccessibleName(QStringLiteral("Current value of all funds"));
     grid_->enableExport({dialogs_, state_.LastExportFile, QStringLiteral("Current Value of all Funds.csv")});
 }

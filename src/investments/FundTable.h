@@ -23,7 +23,10 @@ class FundTable : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { CurrentValues, Records };
+    // The records of the active fund (or of all funds).
     FundTable(const ToolContext& context, std::function<void()> backToMenu, Mode mode);
+    // The current value of all funds, its table worked out already.
+    FundTable(const ToolContext& context, std::function<void()> backToMenu, const TableTexts& currentValues);
 
     void print();
     // "&Show Graph" (current values) or "&Current Value" (one fund's records).
@@ -35,7 +38,8 @@ private:
     // A table's headings, column widths (the names 2000 twips, the figures
     // `figureColumnTwips`) and rows.
     void showTable(const TableTexts& table, int figureColumnTwips);
-    void showCurrentValues();
+    void build();
+    void showCurrentValues(const TableTexts& values);
     void showRecords();
     void valueFund();
 

@@ -44,6 +44,12 @@ Report currentValueReport(const FundReportSettings& s, const FundState& db)
         return RightJustify(s.currencySymbol + formatNumber(value, pattern, s.symbols), width);
     };
 
+    // The gain % in 7 places and its "%", or "n/a" where there is no gain to measure.
+    auto percent = [&](const std::array<Currency, 7>& row, const char* pattern) {
+        const std::string text = gainPercentText(row, s.symbols, pattern);
+        return text == NoGainPercent ? RightJustify(text, 7) : RightJustify(text.substr(0, text.size() - 1), 7) + "%";
+    };
+
     Printout p(s.header, s.printFontChoice, s.pageLines);
     p.fields({{30, "Current Value of all Funds."}});
     p.line();
@@ -62,7 +68,7 @@ Report currentValueReport(const FundReportSettings& s, const FundState& db)
                   {38, number(row[2], "###.00", 8)},
                   {47, number(row[3], "###,,###.00", 12)},
                   {60, number(row[4], "##,,###.00", 11)},
-                  {72, number(row[5], "##.00", 7) + "%"}});
+                  {72, percent(row, "##.00")}});
         p.line();
         countLines(p, 4);
     }
@@ -73,7 +79,7 @@ Report currentValueReport(const FundReportSettings& s, const FundState& db)
               {23, money(totals[1], "###,,###.00", 12)},
               {47, money(totals[3], "###,,###.00", 12)},
               {60, money(totals[4], "###,,###.00", 11)},
-              {72, number(totals[5], "##0.00", 7) + "%"}});
+              {72, percent(totals, "##0.00")}});
     return p.endReport();
 }
 
@@ -101,9 +107,7 @@ Report recordsReport(const FundReportSettings& s, const FundState& db, int fund,
     p.setBreakLayout(1, 3);
     p.setCounter(9);
 
-    // The records of one fund and its block end; the fund's sums go into
-    // the grand totals.
-    FundSums grand;
+    // The records of one fund and its block end.
     auto fundBlock = [&](int f) {
         for (int r : recordsOfFund(db, f)) {
             const FundRecord& record = db.RecordTable[at(r)];
@@ -129,11 +133,6 @@ Report recordsReport(const FundReportSettings& s, const FundState& db, int fund,
         p.fields({{2, "Average Cost per Share  ="
                           + money(averageCost(sums.shares, sums.bookValue), "##,,###.0000", 10)}});
         countLines(p, 4);
-        grand.shares += sums.shares;
-        grand.commission += sums.commission;
-        grand.dividendSharesValue += sums.dividendSharesValue;
-        grand.cashDividends += sums.cashDividends;
-        grand.bookValue += sums.bookValue;
     };
 
     if (fund != AllRecordsSlot) {
@@ -144,6 +143,7 @@ Report recordsReport(const FundReportSettings& s, const FundState& db, int fund,
             p.setCounter(p.counter() + 1);
             fundBlock(f);
         }
+        const FundSums grand = fundSums(db, AllRecordsSlot);
         p.line(Rule);
         p.line();
         p.fields({{2, "Total all Funds:"},

@@ -70,21 +70,20 @@ Currency percentOf(const Currency& a, const Currency& b)
 void sumFundRecords(FundState& db)
 {
     checkTables(db);
+    // Worked out before anything is set, so a sum that cannot be held
+    // leaves the table as it was.
+    std::vector<FundSums> sums(FundSlots);
+    for (int f = 1; f <= db.FundCount; ++f)
+        sums[at(f)] = fundSums(db, f);
     for (int f = 1; f <= AllRecordsSlot; ++f) {
         auto& row = db.FundValueTable[at(f)];
         for (std::size_t col : {SharesHeld, BookCost, CurrentTotal, Gain, GainPercent, BookNoSales})
             row[col] = Currency();
-    }
-    for (int r = 1; r <= db.RecordCount; ++r) {
-        const FundRecord& record = db.RecordTable[at(r)];
-        const int f = fundOf(record);
-        if (f == 0)
-            continue;
-        auto& row = db.FundValueTable[at(f)];
-        row[SharesHeld] += record.shares;
-        row[BookCost] += record.bookValue;
-        if (record.type != "S")
-            row[BookNoSales] += record.bookValue;
+        if (f <= db.FundCount) {
+            row[SharesHeld] = sums[at(f)].shares;
+            row[BookCost] = sums[at(f)].bookValue;
+            row[BookNoSales] = sums[at(f)].bookValueNoSales;
+        }
     }
 }
 
@@ -101,36 +100,55 @@ int firstUnpricedFund(const FundState& db)
     return 0;
 }
 
+std::optional<Currency> gainPercentOf(const Currency& gain, const Currency& bookCost, const Currency& bookNoSales)
+{
+    if (bookCost >= HalfCent)
+        return percentOf(gain, bookCost);
+    // Sales have given back what was paid (or more): the gain is measured
+    // on what was paid.
+    if (bookNoSales >= HalfCent)
+        return percentOf(gain, bookNoSales);
+    // Nothing paid and nothing received (dividend shares alone): all the
+    // value is gain.
+    if (bookCost.isZero() && bookNoSales.isZero())
+        return gain > Currency() ? Currency::fromInt(100) : Currency();
+    // Money received with nothing paid in on file (a sale or a dividend
+    // without its purchase): there is nothing to measure the gain on.
+    return std::nullopt;
+}
+
 void computeCurrentValues(FundState& db)
 {
     checkTables(db);
-    auto& total = db.FundValueTable[TotalsRow];
-    for (std::size_t col : {SharesHeld, BookCost, CurrentTotal, Gain, GainPercent, BookNoSales})
-        total[col] = Currency();
-
+    // Worked out on a copy of the table and kept only when every figure
+    // could be held.
+    auto table = db.FundValueTable;
+    auto& total = table[TotalsRow];
+    __extension__ typedef __int128 Wide;
+    Wide current = 0, shares = 0, book = 0, gain = 0, bookNoSales = 0;
     for (int f = 1; f <= db.FundCount; ++f) {
-        auto& row = db.FundValueTable[at(f)];
+        auto& row = table[at(f)];
         row[CurrentTotal] = row[SharesHeld] * row[Price];
         row[Gain] = row[CurrentTotal] - row[BookCost];
-        // Shares that cost nothing (dividend shares alone) gained all they are worth.
-        row[GainPercent] = row[BookCost].isZero() ? Currency::fromInt(100) : percentOf(row[Gain], row[BookCost]);
-        // Sales have given back more than was paid: measure the gain on what was paid.
-        if (row[BookCost] < HalfCent && !row[BookNoSales].isZero())
-            row[GainPercent] = percentOf(row[Gain], row[BookNoSales]);
-
-        total[CurrentTotal] += row[CurrentTotal];
-        total[SharesHeld] += row[SharesHeld];
-        total[BookCost] += row[BookCost];
-        total[Gain] += row[Gain];
-        total[BookNoSales] += row[BookNoSales];
+        row[GainPercent] = gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]).value_or(Currency());
+        current += row[CurrentTotal].raw();
+        shares += row[SharesHeld].raw();
+        book += row[BookCost].raw();
+        gain += row[Gain].raw();
+        bookNoSales += row[BookNoSales].raw();
     }
-
-    if (!total[BookCost].isZero()) {
-        if (total[BookCost] >= HalfCent)
-            total[GainPercent] = percentOf(total[Gain], total[BookCost]);
-        else if (!total[BookNoSales].isZero())
-            total[GainPercent] = percentOf(total[Gain], total[BookNoSales]);
-    }
+    auto held = [](Wide raw) {
+        if (raw < std::numeric_limits<std::int64_t>::min() || raw > std::numeric_limits<std::int64_t>::max())
+            throw CalcError("total outside what a value holds");
+        return Currency::fromRaw(static_cast<std::int64_t>(raw));
+    };
+    total[CurrentTotal] = held(current);
+    total[SharesHeld] = held(shares);
+    total[BookCost] = held(book);
+    total[Gain] = held(gain);
+    total[BookNoSales] = held(bookNoSales);
+    total[GainPercent] = gainPercentOf(total[Gain], total[BookCost], total[BookNoSales]).value_or(Currency());
+    db.FundValueTable = std::move(table);
 }
 
 Currency shareOfTotalValue(const FundState& db, int fund)
@@ -268,6 +286,11 @@ std::optional<double> annualReturn(const FundState& db, int fund, const Date& to
     if (fund == AllRecordsSlot ? firstUnpricedFund(db) != 0 : (!row[SharesHeld].isZero() && row[Price] <= Currency()))
         return std::nullopt;
 
+    // No gain to measure (money received with nothing paid in on file):
+    // no rate either.
+    if (!gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]))
+        return std::nullopt;
+
     std::vector<std::pair<double, double>> dated; // calendar years, amount
     for (int r = 1; r <= db.RecordCount; ++r) {
         const FundRecord& record = db.RecordTable[at(r)];
@@ -337,7 +360,7 @@ TableTexts currentValueTable(const FundState& db, const std::vector<std::optiona
         cell(f, 3) = currencySymbol + money(row[Price]);
         cell(f, 4) = money(row[CurrentTotal]);
         cell(f, 5) = money(row[Gain]);
-        cell(f, 6) = money(row[GainPercent]) + "%";
+        cell(f, 6) = gainPercentText(row, symbols);
         cell(f, 7) = formatNumber(shareOfTotalValue(db, f), "###.00", symbols) + "%";
         cell(f, 8) = annual(f);
     }
@@ -349,10 +372,28 @@ TableTexts currentValueTable(const FundState& db, const std::vector<std::optiona
     cell(totalRow, 2) = currencySymbol + money(total[BookCost]);
     cell(totalRow, 4) = currencySymbol + money(total[CurrentTotal]);
     cell(totalRow, 5) = currencySymbol + money(total[Gain]);
-    cell(totalRow, 6) = money(total[GainPercent]) + "%";
+    cell(totalRow, 6) = gainPercentText(total, symbols);
     cell(totalRow, 7) = formatNumber(100.0, "###.00", symbols) + "%";
     cell(totalRow, 8) = annual(AllRecordsSlot);
     return t;
+}
+
+TableTexts currentValueTexts(const FundState& db, const Date& today, const std::string& currencySymbol,
+                             const NumberSymbols& symbols)
+{
+    checkTables(db);
+    std::vector<std::optional<double>> returns(FundSlots);
+    for (int f = 1; f <= db.FundCount; ++f)
+        returns[at(f)] = annualReturn(db, f, today);
+    returns[TotalsRow] = annualReturn(db, AllRecordsSlot, today);
+    return currentValueTable(db, returns, currencySymbol, symbols);
+}
+
+std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols, const char* pattern)
+{
+    if (!gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]))
+        return NoGainPercent;
+    return formatNumber(row[GainPercent], pattern, symbols) + "%";
 }
 
 // ---- Records tables ----

@@ -3,6 +3,7 @@
 #include "app/result.h"
 #include "investments/fund_database.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,20 @@ int firstUnpricedFund(const FundState& db);
 // when that is 0 too). Throws CalcError when a figure cannot be held.
 void computeCurrentValues(FundState& db);
 
+// The gain or loss in per cent of a fund (or of the totals): on the book
+// cost when it is 0.005 or more; else on the book cost without sales when
+// that is 0.005 or more (sold out at a profit); else 100 when nothing was
+// paid or received and the holding gained (dividend shares alone), 0 when
+// it did not. Nothing when money was received with nothing paid in on file
+// (a sale or a dividend without its purchase): there is no gain to measure.
+std::optional<Currency> gainPercentOf(const Currency& gain, const Currency& bookCost, const Currency& bookNoSales);
+
+// The text of a value table row's gain % ("14.29%"), or NoGainPercent when
+// it has none.
+inline constexpr const char* NoGainPercent = "n/a";
+std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols,
+                            const char* pattern = "####,,###.00");
+
 // A fund's share of the total current value in per cent, cut (not
 // rounded) to two decimals; 0 when its current total is 0 or less.
 Currency shareOfTotalValue(const FundState& db, int fund);
@@ -57,6 +72,12 @@ std::optional<double> annualReturn(const FundState& db, int fund, const Date& to
 // where nothing could be worked out).
 TableTexts currentValueTable(const FundState& db, const std::vector<std::optional<double>>& annualReturns,
                              const std::string& currencySymbol, const NumberSymbols& symbols);
+
+// The current value table of the funds as valued in `db`, with the annual
+// return of each fund and of all to `today`. Throws CalcError when a figure
+// cannot be held.
+TableTexts currentValueTexts(const FundState& db, const Date& today, const std::string& currencySymbol,
+                             const NumberSymbols& symbols);
 
 // ---- Records tables ----
 

@@ -101,8 +101,9 @@ TEST(FundValues, TheTotalGainPercent)
         {"on the total book cost",
          {{1, T::Bought, "2020-01-01", "10", "100", "50"}, {2, T::Bought, "2020-01-01", "5", "200"}}, "12", "2050",
          "350", "17.0732"}, // 1200 + 1200 - 2050 = 350; 350 / 2050
-        {"a total book cost of 0 leaves it at 0",
-         {{1, T::DividendShares, "2020-01-01", "10", "10"}}, "12", "0", "120", "0"},
+        // As the fund's own row: what cost nothing gained all it is worth.
+        {"nothing paid and nothing received, with a gain",
+         {{1, T::DividendShares, "2020-01-01", "10", "10"}}, "12", "0", "120", "100"},
         {"below half a cent: on the total without sales",
          {{1, T::Bought, "2020-01-01", "10", "100"}, {1, T::Sold, "2021-01-01", "12", "100"}}, "0", "-200", "200",
          "20"},
@@ -533,4 +534,35 @@ TEST(FundAnnualReturn, TheWholePortfolio)
     computeCurrentValues(db);
     EXPECT_EQ(annualReturn(db, 31, today), std::nullopt);
     EXPECT_NEAR(*annualReturn(db, 1, today), 20.0, 0.01);
+}
+
+// The gain % of a fund and of the total, and the annual return, agree: a
+// fund with nothing paid in on file has no gain to measure (not 100 %).
+TEST(FundValues, TheGainOfAFundWithNothingPaidIn)
+{
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        const char* price;
+        const char* percent; // the fund's and the total's
+        bool annualReturn;
+    } cases[] = {
+        {"a sale with no purchase on file", {{1, T::Sold, "2020-01-01", "10", "100", "50"}}, "12", "n/a", false},
+        {"a cash dividend alone", {{1, T::CashDividend, "2020-01-01", "0", "0", "0", "100"}}, "0", "n/a", false},
+        {"sold out at a profit: on what was paid",
+         {{1, T::Bought, "2020-01-01", "10", "100", "50"}, {1, T::Sold, "2021-01-01", "12", "100", "50"}}, "0",
+         "9.52%", true},
+        {"dividend shares alone: all gain", {{1, T::DividendShares, "2020-01-01", "10", "10"}}, "12", "100.00%",
+         false},
+        {"bought and held", {{1, T::Bought, "2020-01-01", "10", "100", "50"}}, "12", "14.29%", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const FundState db = valued({"Growth"}, k.entries, {k.price});
+        const TableTexts t = currentValueTexts(db, d("2022-01-01"), "$", NumberSymbols{});
+        EXPECT_EQ(tableRow(t, 1)[6], k.percent);
+        EXPECT_EQ(tableRow(t, 3)[6], k.percent);
+        EXPECT_EQ(annualReturn(db, 1, d("2022-01-01")).has_value(), k.annualReturn);
+        EXPECT_EQ(annualReturn(db, AllRecordsSlot, d("2022-01-01")).has_value(), k.annualReturn);
+    }
 }

@@ -92,6 +92,31 @@ class FundTablesTest : public QObject {
 private slots:
     void initTestCase() { test::pinTestEnvironment(); }
 
+    // A figure that cannot be held (a fund's share of a total of next to
+    // nothing) refuses Calculate before anything is marked ready or shown.
+    void aValuationThatCannotBeHeldChangesNothing()
+    {
+        Tables t;
+        FundState& db = t.state().Funds;
+        db = emptyFundDatabase();
+        addFund(db, "Long");
+        addFund(db, "Short");
+        const EntryValues thousandAtOne{Currency::fromInt(1), Currency::fromInt(1000), {}, {}};
+        db.RecordTable[1] = storeRecord(TransactionType::Bought, thousandAtOne, 1, day(2020, 1, 15), 1);
+        db.RecordTable[2] = storeRecord(TransactionType::Sold, thousandAtOne, 2, day(2020, 1, 15), 2);
+        db.RecordCount = 2;
+        t.press("CompCurr");
+        t.typePrice(1, QStringLiteral("900000000000"));
+        t.typePrice(2, QStringLiteral("899999999999.9999"));
+        t.click("CurValOK");
+        QCOMPARE(t.dialogs().messages, std::vector<int>{3});
+        QCOMPARE(db.ValuesReady, 0);
+        QVERIFY(!t.table());
+        QVERIFY(t.find<FundCurrValue>("FundCurrValue")->isVisible());
+        QCOMPARE(db.FundValueTable[1][3], Currency());
+        QCOMPARE(db.FundValueTable[1][2], Currency::fromInt(900000000000));
+    }
+
     void pricingAndTheCurrentValueTable()
     {
         Tables t;
