@@ -1,6 +1,7 @@
 #include "investments/FundMenu.h"
 
 #include "app/app_state.h"
+#include "app/calc_error.h"
 #include "app/Dialogs.h"
 #include "app/FileDirectory.h"
 #include "app/file_requests.h"
@@ -47,6 +48,7 @@ FundMenu::FundMenu(const ToolContext& context)
     info_->setMinimumWidth(info_->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('M'))) / 2 + 120);
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     info_->setAccessibleName(QStringLiteral("Database in memory"));
+    info_->setAccessibleDescription(QStringLiteral("None"));
     caption->setBuddy(info_);
 
     auto* open = addButton("Loadfile", "&Open a File from Disk");
@@ -118,7 +120,16 @@ FundMenu::FundMenu(const ToolContext& context)
 void FundMenu::showDatabaseInfo()
 {
     const FundState& db = state_.Funds;
-    info_->setText(qs(databaseInfo(state_.CurrentFileName, db.FundCount, db.RecordCount)));
+    const QString info = qs(databaseInfo(state_.CurrentFileName, db.FundCount, db.RecordCount));
+    info_->setText(info);
+    // A screen reader hears the file name and the counts, not the caption alone.
+    info_->setAccessibleDescription(info.trimmed());
+}
+
+bool FundMenu::unsavedChanges() const
+{
+    const FundState& db = state_.Funds;
+    return db.DatabaseChanged == 1 && (db.RecordCount > 0 || db.FundCount > 0);
 }
 
 bool FundMenu::databaseEmpty() const
@@ -141,7 +152,7 @@ void FundMenu::openFile()
 {
     FundState& db = state_.Funds;
     // Changes not saved are not replaced without a word.
-    if (db.DatabaseChanged == 1 && db.RecordCount > 0 && dialogs_.question(3))
+    if (unsavedChanges() && dialogs_.question(3))
         return;
     shell_.hideWindow(this);
     const std::string path = chooseFilePath(state_, dialogs_, 1);
@@ -217,7 +228,8 @@ void FundMenu::saveFile()
 {
     FundState& db = state_.Funds;
     shell_.hideWindow(this);
-    if (db.RecordCount == 0) {
+    // Funds without records yet are saved too: leaving offers to save them.
+    if (db.RecordCount == 0 && db.FundCount == 0) {
         dialogs_.message(15); // "No Records."
     } else {
         // On a failure "Bad filename, ..." with the real cause; the changes
@@ -297,13 +309,22 @@ void FundMenu::sortRecords()
         dialogs_.message(15); // "No Records."
         return;
     }
-    db.DatabaseChanged = 1;
-    for (auto& row : db.FundValueTable)
-        row = {};
-    info_->setText(QStringLiteral(" Sorting Funds and Records. "));
     const WaitCursor wait;
-    sortFundsByName(db);
-    sortRecordsByDate(db);
+    // Sorted on a copy, so that a failure leaves the database as it was.
+    FundState sorted = db;
+    try {
+        sortFundsByName(sorted);
+        sortRecordsByDate(sorted);
+    } catch (const CalcError&) {
+        dialogs_.message(23); // "Cannot sort file."
+        return;
+    }
+    for (auto& row : sorted.FundValueTable)
+        row = {};
+    sorted.DatabaseChanged = 1;
+    db = std::move(sorted);
+    info_->setText(QStringLiteral(" Sorting Funds and Records. "));
+    info_->setAccessibleDescription(info_->text().trimmed());
 }
 
 bool FundMenu::mayClose()
@@ -311,7 +332,7 @@ bool FundMenu::mayClose()
     FundState& db = state_.Funds;
     // Question 3: "... file in memory will be erased. Do you wish to go back
     // and save it to Disk?." Yes goes back.
-    if (db.DatabaseChanged == 1 && db.RecordCount > 0 && dialogs_.question(3))
+    if (unsavedChanges() && dialogs_.question(3))
         return false;
     db.DatabaseChanged = 0;
     return true;

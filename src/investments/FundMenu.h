@@ -40,6 +40,8 @@ private:
     std::function<void()> backToMenu();
     // Record 1 has no type: nothing to work with ("No Records.").
     bool databaseEmpty() const;
+    // Changes not saved, in a database that holds funds or records.
+    bool unsavedChanges() const;
     QLabel* info_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "support/opened_tool.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -225,16 +226,110 @@ private slots:
         QCOMPARE(db.RecordCount, RecordLimit);
     }
 
+    // An entry the database cannot hold is refused before anything changes:
+    // no count raised, no blank record, no change flagged; a correction
+    // refused leaves correction mode with the record as it was.
+    void aRecordThatCannotBeHeldChangesNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("shares");
+        QTest::addColumn<bool>("correction");
+        QTest::addColumn<QString>("figure");
+        const QString huge = QStringLiteral("100000000");
+        QTest::newRow("bought, price × shares") << int(TransactionType::Bought) << huge << huge << false
+                                                << QStringLiteral("its book value");
+        QTest::newRow("dividend shares, their value") << int(TransactionType::DividendShares) << huge << huge
+                                                      << false << QStringLiteral("the value of its dividend shares");
+        QTest::newRow("unit fee, their value") << int(TransactionType::UnitFee) << huge << huge << false
+                                               << QStringLiteral("the value of its dividend shares");
+        QTest::newRow("dividend shares, the fund's shares")
+            << int(TransactionType::DividendShares) << QStringLiteral("0.0001")
+            << QStringLiteral("900000000000000") << false << QStringLiteral("the shares held in \"Growth\"");
+        QTest::newRow("correcting a purchase") << int(TransactionType::Bought) << huge << huge << true
+                                               << QStringLiteral("its book value");
+    }
+    void aRecordThatCannotBeHeldChangesNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, price);
+        QFETCH(QString, shares);
+        QFETCH(bool, correction);
+        QFETCH(QString, figure);
+        Manager m;
+        m.openEntry();
+        m.addFund(QStringLiteral("Growth"));
+        m.addRecord(TransactionType::DividendShares, "1/15/1999", "0.0001", "500000000000000");
+        m.db().DatabaseChanged = 0;
+        const FundRecord before = m.db().RecordTable[1];
+        if (correction) {
+            m.db().RecordTable[1] = storeRecord(TransactionType::Bought, {Currency::fromInt(10), Currency::fromInt(1),
+                                                                          {}, {}}, 1, before.date, 1);
+            m.records()->setCurrentCell(1, 0);
+            m.pressEntry("Correctrec");
+            QCOMPARE(m.state().ToolMode, 1);
+            m.typeInto("InPrice", price);
+            m.typeInto("InNumber", shares);
+            m.pressEntry("AddaRec");
+        } else {
+            m.addRecord(static_cast<TransactionType>(type), "2/15/1999", price.toLatin1().constData(),
+                        shares.toLatin1().constData());
+        }
+        QCOMPARE(m.dialogs().notices.size(), qsizetype(1));
+        QVERIFY2(m.dialogs().notices.front().contains(figure), qPrintable(m.dialogs().notices.front()));
+        QVERIFY(m.dialogs().notices.front().startsWith(correction ? QStringLiteral("Record not Corrected: ")
+                                                                  : QStringLiteral("Record not saved: ")));
+        QCOMPARE(m.db().RecordCount, 1);
+        QCOMPARE(m.db().RecordTable[2].type, std::string());
+        QCOMPARE(m.db().DatabaseChanged, 0);
+        QCOMPARE(m.in<QLabel>("NumRec")->text(), QStringLiteral("1"));
+        QCOMPARE(m.records()->text(2, 0), QString());
+        if (correction) {
+            QCOMPARE(m.db().RecordTable[1].price, Currency::fromInt(10));
+            QCOMPARE(m.state().ToolMode, 0);
+            QVERIFY(m.in<QComboBox>("ETransType")->isEnabled());
+        } else {
+            QCOMPARE(m.db().RecordTable[1].shares, before.shares);
+        }
+    }
+
+    // The summaries of both windows reach a screen reader with their
+    // figures, not their captions alone.
+    void summariesAreHeardWithTheirFigures()
+    {
+        Manager m;
+        m.state().CurrentFileName = "growth.kvs";
+        m.openEntry();
+        m.addFund(QStringLiteral("Growth"));
+        m.addRecord(TransactionType::Bought, "1/15/1999", "10", "100");
+        auto heard = [](QWidget* widget) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+            return a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Description);
+        };
+        QCOMPARE(heard(m.in<QLabel>("Done")), QStringLiteral("File in memory growth.kvs"));
+        m.pressEntry("EExit");
+        QCOMPARE(heard(m.program.frame->findChild<QLabel*>(QStringLiteral("InfoBox"))),
+                 QStringLiteral("Database in memory growth.kvs    Funds = 1    Records = 1"));
+    }
+
     void savingOpeningAndLeaving()
     {
         Manager m;
         m.openEntry();
         m.addFund(QStringLiteral("Growth, Income & Co"));
         m.pressEntry("EExit");
-        // A fund without records: nothing to save, and leaving asks nothing.
+        // A fund added is a change: leaving asks first (Yes goes back), and
+        // a database of funds without records yet is saved.
+        QCOMPARE(m.db().DatabaseChanged, 1);
+        m.dialogs().replies = {true};
+        m.press("FExit");
+        QCOMPARE(m.dialogs().questions, std::vector<int>{3});
+        QCOMPARE(m.db().FundCount, 1);
+        m.dialogs().fileAnswers = {m.path("funds")};
         m.press("SaveFile");
-        QCOMPARE(m.dialogs().messages, std::vector<int>{15});
-        QVERIFY(!QFile::exists(m.path("none.kvs")));
+        QVERIFY(m.dialogs().messages.empty());
+        QCOMPARE(readAll(m.path("funds.kvs")), QByteArray("0,1,\"All Records\",\"31\"\r\n\"Growth, Income & Co\",\" 1\"\r\n"));
+        QCOMPARE(m.db().DatabaseChanged, 0);
         m.press("CompCurr");
         QCOMPARE(m.dialogs().messages.back(), 15);
 
@@ -243,7 +338,7 @@ private slots:
         m.addRecord(TransactionType::Bought, "1/15/1999", "10", "100", "50");
         m.addFund(QStringLiteral("Empty Fund"));
         m.pressEntry("EExit");
-        QCOMPARE(m.info(), QStringLiteral(" Funds = 2    Records = 1 "));
+        QCOMPARE(m.info(), QStringLiteral(" funds.kvs    Funds = 2    Records = 1 "));
         m.press("CompCurr");
         QCOMPARE(m.dialogs().messages.back(), 28); // a fund without records
         QCOMPARE(m.state().ToolMode, 0);
@@ -261,8 +356,8 @@ private slots:
         QCOMPARE(m.db().DatabaseChanged, 1);
         m.dialogs().replies = {true};
         m.press("Loadfile");
-        QCOMPARE(m.dialogs().questions, std::vector<int>{3});
-        QCOMPARE(m.dialogs().fileCodes.size(), std::size_t(1));
+        QCOMPARE(m.dialogs().questions, (std::vector<int>{3, 3}));
+        QCOMPARE(m.dialogs().fileCodes.size(), std::size_t(2));
         QFile bad(m.path("bad.kvs"));
         QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("5,1,\"All Records\",\"31\"\r\n\"A\",\" 1\"\r\n") > 0);
         bad.close();
