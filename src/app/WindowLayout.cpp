@@ -3,10 +3,12 @@
 #include "app/Dialogs.h"
 #include "app/GreenBox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -196,11 +198,25 @@ public:
         case QAccessible::Name: return widget()->accessibleName();
         case QAccessible::Value: return shown();
         case QAccessible::Description:
-            // A figure's value is also said as its description, which every
-            // reader reads.
-            return role() == QAccessible::StaticText ? shown() : widget()->accessibleDescription();
+            // A figure's value, or a list's choice, is also said as its
+            // description, which every reader reads; an empty list says its tip.
+            return role() == QAccessible::StaticText || !shown().isEmpty() ? shown()
+                                                                            : QAccessibleWidget::text(t);
         default: return QAccessibleWidget::text(t);
         }
+    }
+
+    // A list offers its items as Qt's own list boxes do: through the view of
+    // its drop-down list (and its line edit when it takes typing).
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> kids = children();
+        return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
     QStringList actionNames() const override
@@ -221,6 +237,17 @@ public:
     }
 
 private:
+    QList<QWidget*> children() const
+    {
+        QList<QWidget*> kids;
+        if (auto* combo = qobject_cast<QComboBox*>(widget())) {
+            kids << combo->view();
+            if (combo->lineEdit())
+                kids << combo->lineEdit();
+        }
+        return kids;
+    }
+
     QString shown() const
     {
         if (auto* combo = qobject_cast<QComboBox*>(widget()))
