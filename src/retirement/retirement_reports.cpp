@@ -17,8 +17,11 @@ struct AmountColumns {
 // The yearly table of both reports: headings, one line a year with its own
 // page break (three empty lines and the headings on the next page, the
 // counter restarting at 6), and the totals.
+// The year rows print the table's amounts, or, where the figures as
+// computed are given (`shown`, years 1..N), those, as the grid shows them.
 void yearTable(Printout& p, const std::string& headings, const YearTableRows& table, int years, int counter,
-               const AmountColumns& columns, const RetirementReportSettings& s)
+               const AmountColumns& columns, const RetirementReportSettings& s,
+               const std::vector<CapitalYear>* shown = nullptr)
 {
     p.line();
     p.line();
@@ -32,8 +35,13 @@ void yearTable(Printout& p, const std::string& headings, const YearTableRows& ta
     for (int y = 1; y <= years && static_cast<std::size_t>(y) < table.size(); ++y) {
         const auto& row = table[static_cast<std::size_t>(y)];
         auto amount = [&](int k) {
-            return Field{At[k], RightJustify(formatNumber(row[static_cast<std::size_t>(k + 2)], "####,,###.00", s.symbols),
-                                             columns.widths[k])};
+            const auto i = static_cast<std::size_t>(y - 1);
+            const std::string text =
+                shown && i < shown->size()
+                    ? formatNumber(k == 0 ? (*shown)[i].payment : k == 1 ? (*shown)[i].interest : (*shown)[i].value,
+                                   "####,,###.00", s.symbols)
+                    : formatNumber(row[static_cast<std::size_t>(k + 2)], "####,,###.00", s.symbols);
+            return Field{At[k], RightJustify(text, columns.widths[k])};
         };
         p.bodyRow(placeFields({{2, RightJustify(formatNumber(y, "###", s.symbols), 3)}, amount(0), amount(1), amount(2)})
                       .front());
@@ -108,7 +116,7 @@ Report capitalReport(const RetirementReportSettings& s, const CapitalRun& run)
     p.line();
     p.fields({{2, "At the end of how many Years."}, {52, RightJustify(formatNumber(in.years, "###", s.symbols), 14)}});
     yearTable(p, "Year        Annual Investment      Interest/Growth         Current Value", run.result.table,
-              static_cast<int>(std::lround(in.years.toDouble())), 16, {{14, 13, 13}}, s);
+              static_cast<int>(std::lround(in.years.toDouble())), 16, {{14, 13, 13}}, s, &run.result.shown);
     return p.endReport();
 }
 

@@ -1,4 +1,5 @@
 #include "retirement/retirement_reports.h"
+#include "retirement/capital_required.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +231,24 @@ TEST(RetirementReports, ARefusedCalculationPrintsNoTable)
         for (const auto& line : report.pages[0])
             EXPECT_EQ(line.find("Total:"), std::string::npos) << line;
     }
+}
+
+// The printout's year rows are the grid's: each figure from its value, not
+// from its four-decimal copy (394,201.394972 prints .39, not .40).
+TEST(RetirementReports, TheCapitalYearsPrintAsTheGridShowsThem)
+{
+    const CapitalInput in{CapitalGoal::Income, Currency::fromInt(30000), Currency::fromInt(7), Currency::fromInt(25)};
+    const CapitalRun run{in, calculateCapitalRequired(in)};
+    const YearGrid grid = capitalGrid(run.result, "$", NumberSymbols{});
+    const Report report = capitalReport(Settings, run);
+    std::vector<std::string> printed;
+    for (const auto& page : report.pages)
+        for (const auto& line : page)
+            if (line.size() > 5 && line.compare(0, 5, "  24 ") == 0)
+                printed.push_back(line);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed[0].find("394,201.39"), std::string::npos) << printed[0];
+    const std::size_t year24 = 23 * 4;
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_NE(printed[0].find(grid.cells[year24 + k]), std::string::npos) << grid.cells[year24 + k];
 }
