@@ -71,7 +71,7 @@ void NameBox::focusOutEvent(QFocusEvent* event)
 }
 
 ChangeFnt::ChangeFnt(AppState& state, Dialogs& dialogs, const SettingsStore& store, QWidget* parent)
-    : QDialog(parent), state_(state), store_(store)
+    : QDialog(parent), state_(state), dialogs_(dialogs), store_(store)
 {
     setObjectName(QStringLiteral("ChangeFnt"));
     setWindowTitle(QStringLiteral("Personalize"));
@@ -137,31 +137,42 @@ ChangeFnt::ChangeFnt(AppState& state, Dialogs& dialogs, const SettingsStore& sto
     name_->setFocus();
 }
 
-void ChangeFnt::exitToMenu()
+bool ChangeFnt::exitToMenu()
 {
     if (exited_)
-        return;
-    exited_ = true;
+        return true;
     // The boxes store what they hold, as leaving them would.
     state_.UserName = ss(name_->text());
     if (state_.EditFlag == 1)
         currency_->setText(qs(fitCurrencySymbol(ss(currency_->text()))));
     state_.EditFlag = 0;
-    state_.CurrencySymbol = ss(currency_->text().trimmed());
-    if (state_.CurrencySymbol.empty())
-        state_.CurrencySymbol = std::string(1, '$'); // as the next start would read it
+    std::string symbol = ss(currency_->text().trimmed());
+    if (symbol.empty())
+        symbol = std::string(1, '$'); // as the next start would read it
+    if (!isAcceptableCurrencySymbol(symbol, state_.Symbols)) {
+        // Every amount is read and shown with the symbol in front: one that
+        // looks like part of a number would garble them all.
+        dialogs_.notice(tr("The currency symbol cannot hold digits, signs, separators or the decimal point."));
+        currency_->setText(qs(state_.CurrencySymbol));
+        currency_->setFocus(Qt::OtherFocusReason);
+        state_.EditFlag = 0;
+        return false;
+    }
+    exited_ = true;
+    state_.CurrencySymbol = symbol;
     const Result<void> saved = store_.save({state_.CurrencySymbol, state_.PrintFontChoice, state_.UserName});
     saved_ = saved.ok();
     if (!saved)
         saveFailure_ = qs(saved.reason());
+    return true;
 }
 
 void ChangeFnt::done(int result)
 {
     // Every way out (the button, Escape, the window's close box) keeps the
     // settings, as the only way out of the original window did.
-    exitToMenu();
-    QDialog::done(result);
+    if (exitToMenu())
+        QDialog::done(result);
 }
 
 } // namespace fiscalia

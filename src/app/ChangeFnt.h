@@ -46,7 +46,9 @@ private:
 
 // The settings window "Personalize": the user's name, the currency symbol and
 // the printer font. Leaving it by "E&xit to Menu" (or by closing it) keeps
-// the values and writes Personal.fsc.
+// the values and writes Personal.fsc. A currency symbol that holds a digit, a
+// sign, a separator or the decimal point is refused with a notice: the window
+// stays open and the box shows the symbol in force again.
 class ChangeFnt : public QDialog {
     Q_OBJECT
 public:
@@ -59,9 +61,12 @@ public:
     void done(int result) override;
 
 private:
-    void exitToMenu();
+    // Keeps the settings and writes the file; false (the window stays) when
+    // the currency symbol was refused.
+    bool exitToMenu();
 
     AppState& state_;
+    Dialogs& dialogs_;
     const SettingsStore& store_;
     CurrencySymbolBox* currency_;
     NameBox* name_;

@@ -6,6 +6,7 @@
 #include "app/Dialogs.h"
 #include "app/input_filters.h"
 #include "app/number_format.h"
+#include "app/personal_settings.h"
 #include "app/QtText.h"
 
 #include <QAbstractItemView>
@@ -124,6 +125,15 @@ GreenLineEdit::GreenLineEdit(BoxHost& host, BoxSpec spec, QWidget* parent)
     maxChars = NumberBoxChars;
     beep = [this] { host_.dialogs.beep(); };
     connect(this, &QLineEdit::textChanged, this, &GreenLineEdit::fitWidth);
+    // The line edit tells the user's changes (keys, pastes, Delete) from the
+    // program's own setText() and clear(): only the user's are "edited",
+    // and that signal comes before the change itself.
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdit_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!userEdit_)
+            shownByProgram_ = !text.isEmpty();
+        userEdit_ = false;
+    });
 }
 
 QString GreenLineEdit::formatValue(double typedValue) const
@@ -154,14 +164,28 @@ void GreenLineEdit::showStoredValue()
     setText(spec_.scale == 1.0 ? formatValue(stored) : formatValue(stored.toDouble() * spec_.scale));
 }
 
-QString GreenLineEdit::numericCore(const QString& text) const
+QString GreenLineEdit::numericCore(const QString& text, TextSource source) const
 {
     const AppState& st = host_.state;
-    QString core = text;
-    if (!st.CurrencySymbol.empty())
-        core.remove(qs(st.CurrencySymbol));
-    if (!spec_.suffix.isEmpty())
-        core.remove(spec_.suffix);
+    QString core = text.trimmed();
+    // The program writes the symbol in front of the number and the suffix
+    // behind it, nowhere else.
+    if (source != TextSource::Typed && !spec_.suffix.isEmpty() && core.endsWith(spec_.suffix)) {
+        core.chop(spec_.suffix.size());
+        core = core.trimmed();
+    }
+    const QString symbol = qs(st.CurrencySymbol).trimmed();
+    if (!symbol.isEmpty() && source == TextSource::Shown && core.startsWith(symbol)) {
+        core.remove(0, symbol.size());
+    } else if (!symbol.isEmpty() && source == TextSource::Pasted
+               && isAcceptableCurrencySymbol(ss(symbol), st.Symbols)) {
+        // Copied from elsewhere, the symbol may stand after the number too
+        // ("1.234,50 $").
+        if (core.startsWith(symbol))
+            core.remove(0, symbol.size());
+        else if (core.endsWith(symbol))
+            core.chop(symbol.size());
+    }
     const QString group = qs(st.Symbols.group);
     if (!group.isEmpty())
         core.remove(group);
@@ -177,7 +201,10 @@ bool GreenLineEdit::acceptsText(const QString& candidate, bool pasted) const
     if (spec_.filter == KeyFilter::ListOnly)
         return false;
     const NumberRule rule{spec_.filter == KeyFilter::WholeNumber ? 0 : spec_.decimals, spec_.allowMinus, spec_.scale};
-    return acceptsNumberText(ss(numericCore(candidate)), rule, pasted);
+    // A first key or a first paste replaces the shown value: the text is
+    // then all the user's.
+    const bool shown = shownByProgram_ && !firstKeyPending();
+    return acceptsNumberText(ss(numericCore(candidate, shown ? TextSource::Shown : TextSource::Typed)), rule, pasted);
 }
 
 QChar GreenLineEdit::mapCharacter(QChar c) const
@@ -191,9 +218,10 @@ QChar GreenLineEdit::mapCharacter(QChar c) const
 
 QString GreenLineEdit::cleanPaste(const QString& text) const
 {
-    // The currency symbol, the suffix, group separators and blanks go; the
-    // point or the locale's decimal separator becomes the box's separator.
-    QString core = numericCore(text);
+    // An amount copied from a box or from elsewhere: the currency symbol,
+    // the suffix, group separators and blanks go; the point or the locale's
+    // decimal separator becomes the box's separator.
+    QString core = numericCore(text, TextSource::Pasted);
     const QChar decimal = localeDecimal(host_.state);
     if (decimal != QLatin1Char('.'))
         core.replace(QLatin1Char('.'), decimal);
@@ -292,7 +320,8 @@ void GreenLineEdit::storeTypedValue()
     // The text is read exactly and rounded to the decimals the box shows,
     // so the stored value is the one on screen.
     const int decimals = spec_.filter == KeyFilter::WholeNumber ? 0 : std::clamp(spec_.decimals, 0, 4);
-    std::optional<Currency> typed = Currency::read(ss(numericCore(text())));
+    std::optional<Currency> typed =
+        Currency::read(ss(numericCore(text(), shownByProgram_ ? TextSource::Shown : TextSource::Typed)));
     Currency stored;
     if (!typed) {
         host_.dialogs.message(3); // "Wrong or missing entry, try again."

@@ -88,15 +88,30 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The text without currency symbol, suffix, group separators and blanks,
-    // with "." for the locale's decimal separator.
-    QString numericCore(const QString& text) const;
+    // Where a text to be read came from.
+    enum class TextSource {
+        Typed,  // the user's keys: taken as typed
+        Shown,  // put into the box by the program, maybe edited since
+        Pasted, // the clipboard: perhaps a value as a box showed it
+    };
+    // The number of a text: without group separators and blanks, with "."
+    // for the locale's decimal separator. A text the program showed also
+    // loses the currency symbol at its front and the suffix at its end; a
+    // pasted one the suffix, and the symbol at either end when it holds no
+    // character of a number. What the user typed never loses a symbol, so a
+    // symbol such as "1" or "." cannot eat the user's digits or point.
+    QString numericCore(const QString& text, TextSource source) const;
     void storeTypedValue();
     void fitWidth();
 
     BoxHost& host_;
     BoxSpec spec_;
     int baseWidth_ = 0;
+    // The text was put into the box by the program (a formatted value, a
+    // list item) and has not been emptied by the user's first key since;
+    // the user may have edited it.
+    bool shownByProgram_ = false;
+    bool userEdit_ = false; // the text change under way is the user's
 };
 
 // A green combo box: an editable one behaves as a green text box with a list

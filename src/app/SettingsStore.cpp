@@ -39,11 +39,14 @@ bool SettingsStore::load(PersonalSettings& settings) const
         path = programFile();
     const Result<std::string> text = path.isEmpty() ? Result<std::string>(Failure{"no folder was given"})
                                                     : readFileSafely(ss(path), SettingsFileLimit);
+    // A symbol that holds a separator of the user's numbers is refused as
+    // one that holds a digit is.
+    const NumberSymbols separators = localeNumberSymbols();
     if (!text) {
-        readPersonalSettings({}, settings); // the "$" default still applies
+        readPersonalSettings({}, settings, separators); // the "$" default still applies
         return false;
     }
-    return readPersonalSettings(*text, settings);
+    return readPersonalSettings(*text, settings, separators);
 }
 
 Result<void> SettingsStore::save(const PersonalSettings& settings) const

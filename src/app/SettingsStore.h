@@ -17,7 +17,9 @@ public:
 
     // Reads the settings; a missing, damaged or unreadable file (a folder, a
     // pipe, a device, a huge file) gives the defaults for what could not be
-    // read. Returns true when the whole file was read.
+    // read, and a currency symbol that holds a digit, a sign or one of the
+    // current locale's separators reads as "$". Returns true when the whole
+    // file was read.
     bool load(PersonalSettings& settings) const;
     // Writes the settings; when no place can be written, says where it tried
     // and why each failed.

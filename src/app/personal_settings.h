@@ -1,4 +1,6 @@
 #pragma once
+#include "app/number_format.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,10 @@ struct PersonalSettings {
 // missing or of the wrong kind leaves its value as it was and the reading goes
 // on with the next; a font choice outside 0..3 counts as missing. A currency
 // symbol that is empty or not acceptable becomes "$"; the name loses its
-// control characters. Returns true when all three fields were read.
-bool readPersonalSettings(std::string_view text, PersonalSettings& settings);
+// control characters. `symbols` are the separators of the user's regional
+// settings, which a currency symbol may not hold (see
+// isAcceptableCurrencySymbol). Returns true when all three fields were read.
+bool readPersonalSettings(std::string_view text, PersonalSettings& settings, const NumberSymbols& symbols = {});
 
 // One line: "symbol",choice,"name" and CR LF, in UTF-8.
 std::string writePersonalSettings(const PersonalSettings& settings);
@@ -35,8 +39,16 @@ inline constexpr int CurrencySymbolMaxChars = 4;
 
 // A currency symbol the program can show in front of every amount: valid
 // UTF-8 of 1 to CurrencySymbolMaxChars characters, each of them acceptable to
-// isAcceptableSymbolCharacter().
-bool isAcceptableCurrencySymbol(std::string_view utf8);
+// isAcceptableSymbolCharacter() and none of them one that belongs to a
+// number (isNumberCharacter()): a symbol "1" would make 150,000.50 shown as
+// "1150,000.50" unreadable, and a symbol "." would hide the decimal point.
+bool isAcceptableCurrencySymbol(std::string_view utf8, const NumberSymbols& symbols = {});
+
+// A character that is part of how numbers are written: a decimal digit of any
+// script, a plus or minus sign, the point "." and the comma ",", and the
+// decimal and group separators of `symbols` (unless they are blanks, which
+// every number box skips anyway).
+bool isNumberCharacter(char32_t c, const NumberSymbols& symbols = {});
 
 // A character that may stand in a currency symbol: not a control character
 // (C0, DEL, C1), not a format character (soft hyphen, bidirectional marks and

@@ -134,3 +134,47 @@ TEST(PersonalSettings, SymbolCharacterCheck)
     EXPECT_FALSE(isAcceptableCurrencySymbol("\xA3")); // not UTF-8
     EXPECT_TRUE(isAcceptableCurrencySymbol("\xF0\x9F\x92\xB0\xF0\x9F\x92\xB0\xF0\x9F\x92\xB0\xF0\x9F\x92\xB0"));
 }
+
+TEST(PersonalSettings, ASymbolThatCouldBePartOfANumberBecomesDollar)
+{
+    // Every amount is typed and shown with the symbol in front of it: one
+    // that holds a digit, a sign, a separator or the point would garble them.
+    const NumberSymbols english{".", ","};
+    const NumberSymbols german{",", "."};
+    const NumberSymbols swiss{".", "\xE2\x80\x99"};  // 1’000.00
+    const NumberSymbols french{",", "\xE2\x80\xAF"}; // a narrow no-break space groups
+    struct Case {
+        const char* what;
+        std::string symbol;
+        NumberSymbols separators;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a digit", "1", english, "$"},
+        {"a zero", "0", english, "$"},
+        {"a digit after letters", "US1", english, "$"},
+        {"the point", ".", english, "$"},
+        {"a comma", ",", english, "$"},
+        {"a minus", "-", english, "$"},
+        {"a plus", "+", english, "$"},
+        {"the minus sign", "\xE2\x88\x92", english, "$"},
+        {"an Arabic-Indic digit", "\xD9\xA3", english, "$"},
+        {"a fullwidth digit", "\xEF\xBC\x91", english, "$"},
+        {"a mathematical digit", "\xF0\x9D\x9F\x8E", english, "$"},
+        {"the group separator of the locale", "\xE2\x80\x99", swiss, "$"},
+        {"the same mark elsewhere", "\xE2\x80\x99", english, "\xE2\x80\x99"},
+        {"German point", "DM.", german, "$"},
+        {"a blank group separator is no number's", "\xE2\x80\xAF$", french, "\xE2\x80\xAF$"},
+        {"a pound", "\xC2\xA3", german, "\xC2\xA3"},
+        {"a Roman numeral is a letter", "\xE2\x85\xA0", english, "\xE2\x85\xA0"},
+        {"letters", "Fr", swiss, "Fr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PersonalSettings s;
+        EXPECT_TRUE(readPersonalSettings("\"" + c.symbol + "\",1,\"Ann\"\r\n", s, c.separators));
+        EXPECT_EQ(s.currencySymbol, c.kept);
+        EXPECT_EQ(s.printFontChoice, 1);
+        EXPECT_EQ(isAcceptableCurrencySymbol(c.symbol, c.separators), c.kept == c.symbol);
+    }
+}

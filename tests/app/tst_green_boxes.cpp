@@ -271,6 +271,58 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), clipboard); // the clipboard is the user's
     }
 
+    // The currency symbol stands in front of what the program shows; what
+    // the user types is read as typed, whatever the symbol is.
+    void aTypedValueKeepsEveryDigitWhateverTheSymbol_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("rateBox");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("symbol 1, money") << "1" << false << "150000.50" << 150000.5;
+        QTest::newRow("symbol 0, money") << "0" << false << "150000.50" << 150000.5;
+        QTest::newRow("symbol point, rate") << "." << true << "10.125" << 10.125;
+        QTest::newRow("symbol 5, rate") << "5" << true << "5.5" << 5.5;
+        QTest::newRow("dollar, money") << "$" << false << "150000.50" << 150000.5;
+    }
+
+    void aTypedValueKeepsEveryDigitWhateverTheSymbol()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(bool, rateBox);
+        QFETCH(QString, keys);
+        QFETCH(double, stored);
+        Window w;
+        w.state.CurrencySymbol = symbol.toStdString();
+        QWidget* box = rateBox ? static_cast<QWidget*>(w.rate) : w.principal;
+        w.typeInto(box, keys);
+        QCOMPARE(w.dialogs.beeps, 0);
+        w.leave();
+        QCOMPARE(w.slot(rateBox ? 2 : 1), stored);
+        QVERIFY(w.dialogs.messages.empty());
+    }
+
+    void aShownValueEditedAfterDeleteLosesOnlyTheSymbolInFront()
+    {
+        // Delete keeps the rest of the shown value, which the user then
+        // edits: the symbol the program put in front is no part of the
+        // number, the 1 typed behind it is.
+        Window w;
+        w.state.CurrencySymbol = "US";
+        w.principal->showStoredValue();
+        QCOMPARE(w.principal->text(), QStringLiteral("    US100,000.00"));
+        w.principal->setFocus(Qt::TabFocusReason);
+        w.principal->setCursorPosition(0);
+        QTest::keyClick(w.principal, Qt::Key_Delete);
+        w.principal->setCursorPosition(5);
+        QTest::keyClicks(w.principal, QStringLiteral("1"));
+        QCOMPARE(w.principal->text(), QStringLiteral("   US1100,000.00"));
+        QCOMPARE(w.dialogs.beeps, 0);
+        w.leave();
+        QCOMPARE(w.slot(1), 1100000.0);
+        QCOMPARE(w.principal->text(), QStringLiteral("  US1,100,000.00"));
+    }
+
     void choosingFromAListClearsResultsAndStoresTheChoice()
     {
         Window w;

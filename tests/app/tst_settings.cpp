@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +157,87 @@ private slots:
         QCOMPARE(w.currency->text(), QStringLiteral("XXXX")); // cut to the four it takes
         w.exit->click();
         QCOMPARE(w.state.CurrencySymbol, std::string("XX"));
+    }
+
+    void aSymbolThatCouldBePartOfANumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a digit") << "1";
+        QTest::newRow("a zero") << "0";
+        QTest::newRow("the point") << ".";
+        QTest::newRow("the group separator") << ",";
+        QTest::newRow("a minus") << "-";
+        QTest::newRow("a plus") << "+";
+        QTest::newRow("letters and a digit") << "R2";
+        QTest::newRow("an Arabic-Indic digit") << "٣";
+    }
+
+    void aSymbolThatCouldBePartOfANumberIsRefused()
+    {
+        QFETCH(QString, typed);
+        SettingsWindow w;
+        w.state.CurrencySymbol = "kr";
+        w.currency->setText(QStringLiteral("kr"));
+        w.typeCurrency(typed);
+        w.name->setFocus(Qt::TabFocusReason);
+        w.exit->click();
+        QCOMPARE(w.dialogs.notices,
+                 QStringList{"The currency symbol cannot hold digits, signs, separators or the decimal point."});
+        QVERIFY(w.window.isVisible()); // the window stays, with the symbol in force
+        QCOMPARE(w.currency->text(), QStringLiteral("kr"));
+        QCOMPARE(w.state.CurrencySymbol, std::string("kr"));
+        QVERIFY(!QFile::exists(w.store.programFile()));
+        // Leaving now keeps the old symbol.
+        w.exit->click();
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(readFile(w.store.programFile()), QByteArray("\"kr\",0,\"\"\r\n"));
+    }
+
+    void aSymbolOfTheLocalesSeparatorsIsRefusedToo()
+    {
+        // In Switzerland 1’000.00: the apostrophe groups the digits.
+        SettingsWindow w;
+        w.state.Symbols = {".", "’"};
+        w.typeCurrency(QStringLiteral("’"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w.window, &escape);
+        QCOMPARE(w.dialogs.notices.size(), 1);
+        QVERIFY(w.window.isVisible());
+        QCOMPARE(w.state.CurrencySymbol, std::string("$"));
+    }
+
+    void aSettingsFileWithASymbolOfTheLocalesSeparatorsReadsAsADollar_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QByteArray>("kept");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale swiss(QLocale::German, QLocale::Switzerland);
+        QTest::newRow("a digit") << german << QByteArray("1") << QByteArray("$");
+        QTest::newRow("the German decimal comma") << german << QByteArray(",") << QByteArray("$");
+        QTest::newRow("the Swiss group mark") << swiss << QLocale(swiss).groupSeparator().toUtf8() << QByteArray("$");
+        QTest::newRow("the euro") << german << QByteArray("\u20AC") << QByteArray("\u20AC");
+    }
+
+    void aSettingsFileWithASymbolOfTheLocalesSeparatorsReadsAsADollar()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, symbol);
+        QFETCH(QByteArray, kept);
+        QLocale::setDefault(locale);
+        test::TestProgram program(false, "\"" + symbol + "\",2,\"Ann\"\r\n");
+        test::pinTestEnvironment();
+        QCOMPARE(QByteArray::fromStdString(program.frame->state().CurrencySymbol), kept);
+        QCOMPARE(program.frame->state().PrintFontChoice, 2);
+    }
+
+    void everyDecimalDigitIsRefusedInASymbol()
+    {
+        // Whatever script the user's digits are in.
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (QChar::category(c) == QChar::Number_DecimalDigit && !isNumberCharacter(c))
+                QFAIL(qPrintable(QStringLiteral("U+%1 is a digit").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))));
+        }
     }
 
     void aFontOptionIsTakenAtOnceAndWritten()
