@@ -36,7 +36,9 @@ void placeDialog(QWidget& dialog, const QWidget* frame, DialogPlace place, int f
 
 QString messageWindowText(int number)
 {
-    return qs(messageText(number, ss(toShortDate(QDate::currentDate()))));
+    // Message 30 shows today's date as an example to type: digits and the
+    // separators the date box takes, whatever the locale writes.
+    return qs(messageText(number, ss(typableDate(QDate::currentDate()))));
 }
 
 QtDialogs::QtDialogs(AppState& state, QWidget* frame, QString dataDir)

@@ -35,7 +35,7 @@ private:
 };
 
 // The text the message window shows for message N (message 30 ends in
-// today's date in the short date form).
+// today's date in the short date form, as it can be typed: typableDate()).
 QString messageWindowText(int number);
 
 // Moves a dialog to the frame's corner plus its offset for the frame's size.

@@ -1,6 +1,7 @@
 // The message window, the yes/no window and where they stand.
 #include "app/AMsgbox.h"
 #include "app/QtDialogs.h"
+#include "app/QtText.h"
 
 #include "support/test_env.h"
 
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace fiscalia;
@@ -54,6 +56,38 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(messageWindowText(30),
                  QStringLiteral("Correct date format is ") + QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
+    }
+
+    // The date shown as an example is one the user can type: digits and
+    // the separators a date box takes, read back as the same date.
+    void aDateToTypeIsWrittenWithDigitsAndSeparatorsOnly_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("expected");
+        using L = QLocale;
+        QTest::newRow("United States") << L(L::English, L::UnitedStates) << "3/5/2024";
+        QTest::newRow("United Kingdom") << L(L::English, L::UnitedKingdom) << "05/03/2024";
+        QTest::newRow("Germany") << L(L::German, L::Germany) << "05.03.2024";
+        QTest::newRow("Bulgaria, a word after the year") << L(L::Bulgarian, L::Bulgaria) << "5.03.2024";
+        QTest::newRow("Egypt, Arabic digits and marks") << L(L::Arabic, L::Egypt) << "5/3/2024";
+        QTest::newRow("Japan") << L(L::Japanese, L::Japan) << "2024/03/05";
+        QTest::newRow("Korea") << L(L::Korean, L::SouthKorea) << "2024. 3. 5.";
+        QTest::newRow("Netherlands") << L(L::Dutch, L::Netherlands) << "05-03-2024";
+        QTest::newRow("a month's name: ISO") << L::c() << "2024-03-05";
+    }
+
+    void aDateToTypeIsWrittenWithDigitsAndSeparatorsOnly()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, expected);
+        QLocale::setDefault(locale);
+        const QDate date(2024, 3, 5);
+        const QString text = typableDate(date);
+        QCOMPARE(text, expected);
+        static const QRegularExpression typable(QStringLiteral("^[0-9/. -]+$"));
+        QVERIFY2(typable.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(parseUserDate(text), std::optional<QDate>(date));
+        QCOMPARE(messageWindowText(30), QStringLiteral("Correct date format is ") + typableDate(QDate::currentDate()));
     }
 
     void theYesNoWindowRepliesSixOrZero()
