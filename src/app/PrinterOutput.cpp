@@ -26,7 +26,6 @@ namespace fiscalia {
 
 namespace {
 
-constexpr int ReportColumns = 80;
 const QString StandIn = QStringLiteral("Liberation Mono");
 
 bool standInAvailable()
@@ -164,7 +163,8 @@ QFont PrinterOutput::fittedFont(const Report& report, const QPrinter& printer)
 {
     QFont font = printerFont(report.printFontChoice);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The font shrinks until 80 columns fit the paper's width.
+    // The font shrinks until a report's line (ReportColumns characters, the
+    // width its long texts are wrapped to) fits the paper's width.
     QPrinter& device = const_cast<QPrinter&>(printer);
     const QFontMetricsF metrics(font, &device);
     const qreal needed = metrics.horizontalAdvance(QLatin1Char('M')) * ReportColumns;

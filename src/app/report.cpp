@@ -2,6 +2,8 @@
 
 #include "app/number_format.h"
 
+#include <algorithm>
+
 namespace fiscalia {
 
 std::size_t Report::lineCount() const
@@ -32,6 +34,57 @@ std::vector<std::string> placeFields(std::initializer_list<Field> fields)
     return lines;
 }
 
+namespace {
+
+// The byte offset of each character of a UTF-8 text, and the text's size at
+// the end.
+std::vector<std::size_t> characterStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
+} // namespace
+
+std::vector<std::string> wrapText(std::string_view text, int column)
+{
+    const std::size_t width = static_cast<std::size_t>(std::max(1, ReportColumns - std::max(column, 1) + 1));
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    while (true) {
+        const std::vector<std::size_t> at = characterStarts(rest);
+        const std::size_t count = at.size() - 1;
+        if (count <= width) {
+            lines.emplace_back(rest);
+            return lines;
+        }
+        // The last blank that still lets the line end by the last column
+        // (one just after a full line counts); none but leading blanks: the
+        // word is split at the line's end.
+        std::size_t blank = width;
+        while (blank > 0 && rest[at[blank]] != ' ')
+            --blank;
+        std::size_t end = blank;
+        while (end > 0 && rest[at[end - 1]] == ' ')
+            --end;
+        std::size_t next = blank + 1;
+        if (end == 0) {
+            end = width;
+            next = width;
+        }
+        lines.emplace_back(rest.substr(0, at[end]));
+        while (next < count && rest[at[next]] == ' ')
+            ++next;
+        if (next >= count)
+            return lines;
+        rest = rest.substr(at[next]);
+    }
+}
+
 Printout::Printout(std::string_view header, int printFontChoice, int pageLines, int emptyLinesFirst)
     : pageLines_(pageLines)
 {
@@ -40,7 +93,10 @@ Printout::Printout(std::string_view header, int printFontChoice, int pageLines, 
     setupPrinterFont();
     for (int i = 0; i < emptyLinesFirst; ++i)
         line();
-    fields({{2, std::string(header)}});
+    const std::vector<std::string> headerLines = wrapText(header, 2);
+    for (const std::string& text : headerLines)
+        fields({{2, text}});
+    headerExtraLines_ = static_cast<int>(headerLines.size()) - 1;
     line();
 }
 
@@ -79,13 +135,13 @@ void Printout::bodyRow(std::string text)
 {
     ++counter_;
     line(std::move(text));
-    if (counter_ >= pageLines_)
+    if (counter_ >= pageLines())
         breakPage();
 }
 
 void Printout::closingBlock(int lineCount)
 {
-    if (counter_ + lineCount >= pageLines_)
+    if (counter_ + lineCount >= pageLines())
         breakPage();
 }
 

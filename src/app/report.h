@@ -6,6 +6,10 @@
 
 namespace fiscalia {
 
+// The characters a printed line holds: every report is printed in a font
+// that fits this many across the paper.
+inline constexpr int ReportColumns = 80;
+
 // A printed report: pages of text lines in a fixed-pitch font. The printer
 // font choice (0..3) says which font every page is printed in.
 struct Report {
@@ -26,8 +30,17 @@ struct Field {
 // that column, as the printer's tab does. Returns the printed lines.
 std::vector<std::string> placeFields(std::initializer_list<Field> fields);
 
+// A text printed from `column` on, broken into lines that end by the last
+// column of the page: each break comes at a blank (the blanks there are
+// dropped), and a word longer than a line is split. Nothing else of the text
+// is lost. An empty text gives one empty line.
+std::vector<std::string> wrapText(std::string_view text, int column);
+
 // The common procedure of every printout. Construction starts the job
 // (SetupPrinterFont) and prints the header line at column 2 and an empty line;
+// a header longer than a line goes on over as many lines as it needs, and
+// the first page then holds that many fewer counted lines (pageLines()), so
+// its page break still comes where the paper ends;
 // the tool then prints its head, sets the line counter to the number its
 // layout states and prints its rows with bodyRow(), which breaks the page
 // whenever the counter reaches the page length:
@@ -42,7 +55,9 @@ public:
     // `emptyLinesFirst` empty lines come before the header line.
     Printout(std::string_view header, int printFontChoice, int pageLines, int emptyLinesFirst = 0);
 
-    int pageLines() const { return pageLines_; }
+    // The counted lines the current page holds: the page length, less the
+    // lines a long header took beyond its one on the first page.
+    int pageLines() const { return pageLines_ - (pageNumber() == 1 ? headerExtraLines_ : 0); }
     int counter() const { return counter_; }
     void setCounter(int value) { counter_ = value; }
     int pageNumber() const { return static_cast<int>(report_.pages.size()); }
@@ -82,6 +97,7 @@ private:
 
     Report report_;
     int pageLines_;
+    int headerExtraLines_ = 0;
     int counter_ = 0;
     std::vector<std::string> headings_;
     int emptyLinesBefore_ = 1;
