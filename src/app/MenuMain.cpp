@@ -13,6 +13,54 @@
 
 namespace fiscalia {
 
+namespace {
+
+// The user's name on the Menu: shown whole when it fits, else cut short with
+// an ellipsis in the room the Menu's buttons leave, so that a long name never
+// widens the Menu. The full name stays its tooltip and what a screen reader
+// says.
+class NameLabel : public QLabel {
+public:
+    explicit NameLabel(QWidget* parent) : QLabel(parent)
+    {
+        // The name takes the width it is given and asks for none.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(false);
+    }
+
+    void setName(const QString& name)
+    {
+        name_ = name;
+        setToolTip(name);
+        setAccessibleName(name);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        laidOut_ = true;
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        // Before its first layout the label has no width of its own yet.
+        const QString shown =
+            laidOut_ ? fontMetrics().elidedText(name_, Qt::ElideRight, contentsRect().width()) : name_;
+        if (shown != text())
+            setText(shown);
+    }
+
+    QString name_;
+    bool laidOut_ = false;
+};
+
+} // namespace
+
 MenuMain::MenuMain(AppState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     setObjectName(QStringLiteral("MenuMain"));
@@ -36,7 +84,7 @@ MenuMain::MenuMain(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     auto* subtitle = new QLabel(tr("Personal finance calculators and Investment Manager"), this);
     subtitle->setAlignment(Qt::AlignCenter);
 
-    myName_ = new QLabel(this);
+    myName_ = new NameLabel(this);
     myName_->setObjectName(QStringLiteral("MyName"));
     QFont nameFont = myName_->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.25);
@@ -151,7 +199,7 @@ void MenuMain::showToday()
 
 void MenuMain::showUserName()
 {
-    myName_->setText(qs(state_.UserName));
+    static_cast<NameLabel*>(myName_)->setName(qs(state_.UserName));
     myName_->setVisible(!state_.UserName.empty());
 }
 

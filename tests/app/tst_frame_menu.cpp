@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -74,6 +75,44 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("Ann Lee"));
         QCOMPARE(frame.state().CurrencySymbol, std::string("DM"));
         QCOMPARE(frame.state().PrintFontChoice, 2);
+    }
+
+    // Personalize takes a name of any length: a long one is cut short with
+    // "…" on the Menu, which stays as wide as before with every caption in
+    // sight; the tooltip and a screen reader give the whole name.
+    void aLongNameLeavesTheMenuAsItWas()
+    {
+        int widthWithoutName = 0;
+        {
+            test::TestProgram program;
+            widthWithoutName = program.frame->menu()->parentWidget()->width();
+        }
+        const QString longName = QString(1999, QLatin1Char('n')) + QLatin1Char('Z');
+        test::TestProgram program(false, "\"$\",0,\"" + longName.toUtf8() + "\"\r\n");
+        MDIContainer& frame = *program.frame;
+        QCOMPARE(frame.state().UserName.size(), std::size_t(2000));
+        QWidget* menuWindow = frame.menu()->parentWidget();
+        QCOMPARE(menuWindow->width(), widthWithoutName);
+        auto* name = frame.menu()->findChild<QLabel*>(QStringLiteral("MyName"));
+        QVERIFY(name->isVisible());
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
+        QCOMPARE(name->toolTip(), longName);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(name);
+        QVERIFY(access);
+        QCOMPARE(access->text(QAccessible::Name), longName);
+        // Every button lies inside the frame's area and shows its caption whole.
+        const QRect area = frame.area()->viewport()->rect();
+        for (auto* b : frame.menu()->findChildren<QPushButton*>()) {
+            const QRect shown(b->mapTo(frame.area()->viewport(), QPoint(0, 0)), b->size());
+            QVERIFY2(area.contains(shown), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        }
+        // A short name is shown whole again after Personalize.
+        frame.state().UserName = "Ann Lee";
+        frame.menu()->showUserName();
+        QCOMPARE(name->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(menuWindow->width(), widthWithoutName);
     }
 
     void aDamagedSettingsFileGivesTheDefaults()
