@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,9 +44,14 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
 
+    // Each button its own letter: Alt+C opens the contents, Alt+L closes
+    // (as Escape does).
     auto* contents = new QPushButton(tr("&Contents"), this);
+    contents->setObjectName(QStringLiteral("HelpContents"));
     auto* back = new QPushButton(tr("&Back"), this);
-    auto* close = new QPushButton(tr("&Close"), this);
+    back->setObjectName(QStringLiteral("HelpBack"));
+    auto* close = new QPushButton(tr("C&lose"), this);
+    close->setObjectName(QStringLiteral("HelpClose"));
     back->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
@@ -91,6 +97,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
     resize(680, 600);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the help, as in any window of its kind; the search box,
+    // the list and the text pass it on to here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::indexTopics()

@@ -46,6 +46,7 @@ void setHelpContext(QWidget* window, int context);
 int helpContextOf(const QWidget* widget);
 
 // A help window: the help file's pages with their links, opened at a topic.
+// Escape closes it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +80,9 @@ public:
     std::vector<Hit> search(const QString& words);
     QListWidget* results() const { return results_; }
     QLineEdit* searchBox() const { return search_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void indexTopics();

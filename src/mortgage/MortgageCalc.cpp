@@ -146,7 +146,7 @@ void MortgageCalc::buildControls()
     help_ = addButton("MHelp", "Quick &Help");
     graphs_ = addButton("MGraphs", "&Show Graph");
     printer_ = addButton("MPrinter", "To &Printer");
-    saveFile_ = addButton("MSaveFile", "S&ave File");
+    saveFile_ = addButton("MSaveFile", "Sav&e File");
     loadFile_ = addButton("MLoadFile", "&Open File");
     daysButton_ = addButton("MShowIRF", "&Days in year");
     datesButton_ = addButton("MDateNumber", "&View payment date");

@@ -24,6 +24,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -102,6 +103,44 @@ private slots:
             const int topic = helpContextOf(window.get());
             QVERIFY2(topic != HelpTopic::Menu && anchors.contains(topic), qPrintable(window->objectName()));
         }
+    }
+
+    // Escape closes the help as it does any such window; its buttons each
+    // answer a letter of their own.
+    void theHelpAnswersEscapeAndItsLetters_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("context");
+        QTest::newRow("Escape in the text") << "HelpText" << int(Qt::Key_Escape) << 0 << false << 11;
+        QTest::newRow("Escape in the search box") << "HelpSearch" << int(Qt::Key_Escape) << 0 << false << 11;
+        QTest::newRow("Alt+L closes") << "HelpText" << int(Qt::Key_L) << int(Qt::AltModifier) << false << 11;
+        QTest::newRow("Alt+C shows the contents") << "HelpText" << int(Qt::Key_C) << int(Qt::AltModifier) << true << 0;
+    }
+
+    void theHelpAnswersEscapeAndItsLetters()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, open);
+        QFETCH(int, context);
+        test::TestProgram program(true);
+        program.frame->openHelp(QString::fromLatin1(ApplicationHelpFile), 11);
+        HelpViewer* viewer = program.frame->helpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        QApplication::setActiveWindow(viewer);
+        QWidget* target = viewer->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        if (modifiers)
+            test::pressAlt(target, key);
+        else
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QCOMPARE(viewer->isVisible(), open);
+        QCOMPARE(viewer->currentContext(), context);
     }
 
     void everyLinkResolves()
