@@ -13,6 +13,7 @@
 #include "investments/fund_database.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,7 +108,8 @@ FundRecordEntry::FundRecordEntry(const ToolContext& context, std::function<void(
     shell_.setFrameCaption(QStringLiteral(" Add and Edit Records"));
     host_ = std::make_unique<BoxHost>(BoxHost{state_, dialogs_, {}});
     state_.InputValues.assign(6, Currency());
-    today_ = qs(state_.TodayText);
+    // A date the box itself takes, whatever the locale's short form holds.
+    today_ = typableDate(QDate::currentDate());
     FundState& db = state_.Funds;
     db.FundShown = 0;
     db.SelectedRecord = 0;
