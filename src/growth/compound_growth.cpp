@@ -25,6 +25,9 @@ CompoundResult findCompoundGrowth(const CompoundInput& in)
     res.gain = (V - P) / P;
     if (!std::isfinite(res.rate) || !std::isfinite(res.gain))
         throw CalcError("growth out of range");
+    // A rate such as 10^13 (a cent grown to a hundred thousand million in a
+    // year) is refused here, before the comparison is counted.
+    res.graphPoint = Currency::fromDouble(100.0 * res.rate);
     return res;
 }
 
@@ -106,6 +109,7 @@ int keepCompoundResult(AppState& st, const CompoundInput& in, const CompoundResu
 {
     if (result.message != 0)
         return 0; // nothing to keep: no row, no graph point, no report line
+    const std::string reportLine = compoundReportLine(in, result, st.CurrencySymbol, st.Symbols);
     const int c = ++st.ResultsReady;
     const int row = ++st.Compound.RowCounter;
     if (st.GraphData.size() <= static_cast<std::size_t>(c))
@@ -113,8 +117,8 @@ int keepCompoundResult(AppState& st, const CompoundInput& in, const CompoundResu
     if (st.GraphLabels.size() <= static_cast<std::size_t>(c))
         st.GraphLabels.resize(static_cast<std::size_t>(c) + 1);
     st.GraphLabels[static_cast<std::size_t>(c)][0] = in.name;
-    st.GraphData[static_cast<std::size_t>(c)][5] = Currency::fromDouble(100.0 * result.rate);
-    st.ReportLines[row <= 12 ? 1 : 2] += compoundReportLine(in, result, st.CurrencySymbol, st.Symbols);
+    st.GraphData[static_cast<std::size_t>(c)][5] = result.graphPoint;
+    st.ReportLines[row <= 12 ? 1 : 2] += reportLine;
     return row;
 }
 

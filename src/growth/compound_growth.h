@@ -25,10 +25,12 @@ struct CompoundResult {
     int message = 0;  // 4: over 50 years; 3: a cost, value or term of 0
     double rate = 0;  // g, the annual compound growth rate as a fraction
     double gain = 0;  // G, the total gain over the term as a fraction
+    Currency graphPoint; // 100 x g in currency: the rate in per cent the graph draws
 };
 
 // g = e^(ln(V / P) / T) - 1, the yearly rate that compounds P into V in T
-// years; G = (V - P) / P.
+// years; G = (V - P) / P. Throws CalcError for a rate or gain that is not a
+// number or a rate whose graph point a currency value cannot hold.
 CompoundResult findCompoundGrowth(const CompoundInput& in);
 
 // The grid row of one comparison: name, term, cost, value, g (three
@@ -53,8 +55,8 @@ void loadCompoundDefaults(AppState& state);
 bool compoundRowsFull(const AppState& state);
 // A comparison kept once: ResultsReady and the row counter grow by one; its
 // graph point (the rate in per cent), label and report line are added.
-// Returns the grid row it goes to; a result that carries a message is not
-// kept and gives 0.
+// Everything is worked out before a count moves. Returns the grid row it
+// goes to; a result that carries a message is not kept and gives 0.
 int keepCompoundResult(AppState& state, const CompoundInput& in, const CompoundResult& result);
 void releaseCompoundResults(AppState& state);
 

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/calc_error.h"
 #include "growth/compound_growth.h"
 #include "growth/plan401k.h"
 
@@ -128,6 +129,9 @@ TEST(CompoundGrowth, WrongEntries)
     EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(0), ""}).message, 3);
     EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(51), ""}).message, 4);
     EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(50), ""}).message, 0);
+    // A rate whose graph point no currency value holds is refused as a whole.
+    EXPECT_THROW(findCompoundGrowth({c(0.01), c(1e11), c(1), ""}), CalcError);
+    EXPECT_EQ(findCompoundGrowth({c(0.01), c(1e11), c(2), ""}).graphPoint, c(316227666.0168));
 }
 
 TEST(CompoundGrowth, ReportLinesGoToTheSecondSlotFromTheThirteenth)

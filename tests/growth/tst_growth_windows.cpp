@@ -146,6 +146,51 @@ private slots:
         QCOMPARE(w.state().ResultsReady, 22);
     }
 
+    // A refused comparison adds nothing: no count, no grid row, no graph
+    // point or label, no report line; the next good one takes the next row.
+    void aRefusedComparisonAddsNothing_data()
+    {
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("term");
+        QTest::newRow("a cost of 0") << "0" << "2000" << "5";
+        // A rate of 10^13 - 1 a year: shown, but no graph point can hold it.
+        QTest::newRow("a rate beyond any graph point") << ".01" << "100000000000" << "1";
+    }
+    void aRefusedComparisonAddsNothing()
+    {
+        QFETCH(QString, cost);
+        QFETCH(QString, value);
+        QFETCH(QString, term);
+        Window w("Compound");
+        w.press("FCalc");
+        const auto labels = w.state().GraphLabels;
+        const auto points = w.state().GraphData;
+        const auto lines = w.state().ReportLines;
+        w.type("InCost", cost);
+        w.type("InValNow", value);
+        w.type("InTerm", term);
+        w.type("NamInv", QStringLiteral("Refused"));
+        w.press("FCalc");
+        QCOMPARE(w.dialogs().messages, std::vector<int>{3});
+        QCOMPARE(w.state().ResultsReady, 1);
+        QCOMPARE(w.state().Compound.RowCounter, 1);
+        QVERIFY(w.state().GraphLabels == labels);
+        QVERIFY(w.state().GraphData == points);
+        QVERIFY(w.state().ReportLines == lines);
+        Grid* grid = w.grid("FGrid");
+        QCOMPARE(grid->text(2, 0), QString());
+        QCOMPARE(grid->text(2, 4), QString());
+        w.type("InCost", QStringLiteral("1000"));
+        w.type("InValNow", QStringLiteral("2000"));
+        w.type("InTerm", QStringLiteral("5"));
+        w.press("FCalc");
+        QCOMPARE(w.state().ResultsReady, 2);
+        QCOMPARE(grid->text(2, 0), QStringLiteral("Refused"));
+        QCOMPARE(grid->text(2, 4), QStringLiteral("14.870%"));
+        QCOMPARE(w.state().GraphLabels[2][0], std::string("Refused"));
+    }
+
     void compoundQuickHelpAndItsPrintout()
     {
         Window w("Compound");
