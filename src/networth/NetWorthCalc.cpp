@@ -221,19 +221,30 @@ void NetWorthCalc::markChanged()
     state_.NetWorth.NetChanged = 1;
 }
 
-bool NetWorthCalc::recalculate()
+std::optional<NetCalculation> NetWorthCalc::calculated(const NetStatement& statement)
 {
-    NetWorthState& nw = state_.NetWorth;
     try {
-        const NetCalculation result = calculateNetWorth(nw.Statement);
-        nw.Statement = result.statement;
-        nw.Totals = result.totals;
+        return calculateNetWorth(statement);
     } catch (const CalcError&) {
         dialogs_.message(3); // "Wrong or missing entry, try again."
-        return false;
+        return std::nullopt;
     }
+}
+
+void NetWorthCalc::keep(const NetCalculation& result)
+{
+    NetWorthState& nw = state_.NetWorth;
+    nw.Statement = result.statement;
+    nw.Totals = result.totals;
     showStatement();
-    return true;
+}
+
+bool NetWorthCalc::recalculate()
+{
+    const auto result = calculated(state_.NetWorth.Statement);
+    if (result)
+        keep(*result);
+    return result.has_value();
 }
 
 void NetWorthCalc::showStatement()
@@ -272,11 +283,17 @@ void NetWorthCalc::insertLine(int sideIndex)
     const double line = Val(ss(reply));
     if (reply.isEmpty() || line < 1 || line > NetLineLimit - 2)
         return;
-    if (!insertBlankLine(list(side), count(side), static_cast<int>(line)))
+    // The line goes into a copy, which is calculated; the statement changes
+    // only when both have worked.
+    NetStatement changed = state_.NetWorth.Statement;
+    if (!insertBlankLine(side.assets ? changed.AssetList : changed.LiabilityList, static_cast<int>(line)))
+        return;
+    const auto result = calculated(changed);
+    if (!result)
         return;
     side.row = static_cast<int>(line);
     side.col = 0;
-    recalculate();
+    keep(*result);
     markChanged();
     side.grid->setFocus();
 }
@@ -355,18 +372,29 @@ void NetWorthCalc::saveFile()
 void NetWorthCalc::print()
 {
     hideQuickHelp();
-    // The printout shows the statement as calculated: changes still pending
-    // are calculated first, so lines and totals agree on paper.
-    if (netInfo_->isVisible() && !recalculate())
-        return;
-    netInfo_->hide();
+    // The printout shows the statement as calculated, so lines and totals
+    // agree on paper: changes still pending are calculated first, and the
+    // screen takes that calculation once the statement has been printed. A
+    // cancelled or failed printout leaves the statement as it was typed.
+    const NetWorthState& nw = state_.NetWorth;
+    std::optional<NetCalculation> pending;
+    if (netInfo_->isVisible()) {
+        pending = calculated(nw.Statement);
+        if (!pending)
+            return;
+    }
     if (!askPrintHeader(state_, dialogs_))
         return;
-    const NetWorthState& nw = state_.NetWorth;
+    const NetStatement& statement = pending ? pending->statement : nw.Statement;
+    const NetTotals& totals = pending ? pending->totals : nw.Totals;
     const NetWorthReportSettings settings{state_.PrintHeader, setupPrinterFont(state_), state_.PageLines,
                                           state_.CurrencySymbol, state_.Symbols};
-    finishPrintout(netWorthReport(settings, nw.Statement, nw.Totals), dialogs_,
-                   QStringLiteral("Net Worth Statement"));
+    const bool printed =
+        finishPrintout(netWorthReport(settings, statement, totals), dialogs_, QStringLiteral("Net Worth Statement"));
+    if (printed && pending) {
+        keep(*pending);
+        netInfo_->hide();
+    }
 }
 
 void NetWorthCalc::toggleQuickHelp()

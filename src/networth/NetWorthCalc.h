@@ -3,6 +3,7 @@
 #include "networth/net_worth.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QKeyEvent;
@@ -54,6 +55,11 @@ private:
     int& count(const Side& side);
     bool typeKey(Side& side, QKeyEvent* event);
     void storeCell(Side& side, const NetCellEdit& edit);
+    // A statement worked out, nothing kept; nothing (message 3) when a total
+    // cannot be held.
+    std::optional<NetCalculation> calculated(const NetStatement& statement);
+    // A calculated statement kept and shown.
+    void keep(const NetCalculation& result);
     // The statement worked out again and shown; false (message 3) when a
     // total cannot be held.
     bool recalculate();

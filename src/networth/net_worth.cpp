@@ -112,12 +112,22 @@ NetCalculation calculateNetWorth(const NetStatement& statement)
     return result;
 }
 
-bool insertBlankLine(NetList& list, int count, int line)
+bool insertBlankLine(NetList& list, int line)
 {
-    if (line < 1 || line > NetLineLimit - 2 || count + 1 > NetLineLimit)
+    if (line < 1 || line > NetLineLimit - 2)
         return false;
-    const int newCount = std::max(count, 0) + 1;
-    for (int r = newCount - 1; r >= line; --r)
+    auto empty = [&](int r) {
+        const NetLine& row = list[static_cast<std::size_t>(r)];
+        return cellText(row.name).empty() && cellText(row.value).empty();
+    };
+    // The count of the last Calculate does not know of lines typed since;
+    // the first empty row does.
+    int gap = line;
+    while (gap <= NetLineLimit && !empty(gap))
+        ++gap;
+    if (gap > NetLineLimit)
+        return false;
+    for (int r = gap - 1; r >= line; --r)
         list[static_cast<std::size_t>(r + 1)] = list[static_cast<std::size_t>(r)];
     list[static_cast<std::size_t>(line)] = NetLine{std::string("BlankLine"), 0.0};
     return true;

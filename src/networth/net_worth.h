@@ -64,10 +64,12 @@ struct NetCalculation {
 NetCalculation calculateNetWorth(const NetStatement& statement);
 
 // Inserts a line named "BlankLine" with the value 0 at line `line` (1 to
-// 28) of a list holding `count` lines, moving the lines from there down by
-// one. False, and the list unchanged, for a line outside 1 to 28 or a list
-// already holding 30 lines.
-bool insertBlankLine(NetList& list, int count, int line);
+// 28), moving the rows from there down by one as far as the first empty row,
+// which takes the last of them. Every row counts as it stands, lines typed
+// since the last Calculate included, so none is overwritten. False, and the
+// list unchanged, for a line outside 1 to 28 or when rows `line` to 30 are
+// all in use.
+bool insertBlankLine(NetList& list, int line);
 
 // The data rows of a statement grid (34 rows of a name and a value below
 // the heading): the lines, the value shown only when above 0; two empty

@@ -93,23 +93,52 @@ TEST(NetWorth, ATotalTooLargeToHoldIsRefused)
 
 TEST(NetWorth, InsertingABlankLine)
 {
-    NetList list = listOf({{s("A"), 1.0}, {s("B"), 2.0}, {s("C"), 3.0}});
-    EXPECT_FALSE(insertBlankLine(list, 3, 0));
-    EXPECT_FALSE(insertBlankLine(list, 3, 29));
-    ASSERT_TRUE(insertBlankLine(list, 3, 2));
-    EXPECT_EQ(names(list, 4), (std::vector<std::string>{"A", "BlankLine", "B", "C"}));
-    EXPECT_EQ(cellNumber(list[2].value), 0.0);
-    // Past the last line: the blank line goes where asked, Calculate closes up.
-    ASSERT_TRUE(insertBlankLine(list, 4, 28));
-    EXPECT_EQ(cellText(list[28].name), "BlankLine");
-
-    NetList full{};
-    for (std::size_t r = 1; r <= 30; ++r)
-        full[r] = NetLine{s("Line"), 1.0};
-    const NetList before = full;
-    EXPECT_FALSE(insertBlankLine(full, 30, 1));
-    EXPECT_EQ(full[30].name, before[30].name);
-    EXPECT_TRUE(insertBlankLine(full, 29, 1)); // the 30th line still fits
+    // Rows as they stand (an empty text is a row never filled); the row
+    // asked for; the names of rows 1.. afterwards, or nothing when refused.
+    struct Case {
+        const char* name;
+        std::vector<const char*> rows;
+        int line;
+        std::vector<const char*> after;
+    };
+    std::vector<const char*> thirty(30, "L");
+    std::vector<const char*> twentyNine(29, "L");
+    std::vector<const char*> twentyNineAndBlank = twentyNine;
+    twentyNineAndBlank.insert(twentyNineAndBlank.begin(), "BlankLine");
+    const Case cases[] = {
+        {"between lines", {"A", "B", "C"}, 2, {"A", "BlankLine", "B", "C"}},
+        {"line 0", {"A", "B", "C"}, 0, {}},
+        {"line 29", {"A", "B", "C"}, 29, {}},
+        {"past the last line", {"A", "B", "C"}, 28, {"A", "B", "C"}}, // row 28 checked below
+        // A line typed below the others since the last Calculate is moved
+        // down too, not overwritten.
+        {"a line typed since", {"A", "B", "Typed"}, 1, {"BlankLine", "A", "B", "Typed"}},
+        {"onto a line typed past the others", {"A", "", "", "Typed"}, 4, {"A", "", "", "BlankLine", "Typed"}},
+        // An empty row takes the last line moved; the rows after it stay.
+        {"up to an empty row", {"A", "B", "", "D"}, 1, {"BlankLine", "A", "B", "D"}},
+        {"29 lines", twentyNine, 1, twentyNineAndBlank},
+        {"30 lines", thirty, 1, {}},
+    };
+    for (const Case& k : cases) {
+        NetList list{};
+        for (std::size_t r = 0; r < k.rows.size(); ++r)
+            if (*k.rows[r])
+                list[r + 1] = NetLine{s(k.rows[r]), static_cast<double>(r + 1)};
+        const NetList before = list;
+        const bool inserted = insertBlankLine(list, k.line);
+        EXPECT_EQ(inserted, !k.after.empty()) << k.name;
+        if (!inserted) {
+            for (std::size_t r = 0; r < list.size(); ++r)
+                EXPECT_EQ(cellText(list[r].name), cellText(before[r].name)) << k.name << " row " << r;
+            continue;
+        }
+        if (k.line == 28) {
+            EXPECT_EQ(cellText(list[28].name), "BlankLine") << k.name;
+            EXPECT_EQ(cellNumber(list[28].value), 0.0) << k.name;
+        }
+        std::vector<std::string> expected(k.after.begin(), k.after.end());
+        EXPECT_EQ(names(list, static_cast<int>(expected.size())), expected) << k.name;
+    }
 }
 
 TEST(NetWorth, TypingIntoTheCells)

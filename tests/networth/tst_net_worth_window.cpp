@@ -167,6 +167,66 @@ private slots:
         QCOMPARE(w.state().NetWorth.Statement.LiabilityCount, 2);
     }
 
+    // A line typed since the last Calculate is moved down with the others,
+    // never written over by the inserted line or a line moved.
+    void insertingKeepsLinesTypedSinceTheLastCalculate_data()
+    {
+        QTest::addColumn<int>("typedRow");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("typed below the others")
+            << 5 << 1
+            << QStringList{"BlankLine", "House", "Car", "Sub Total", "Savings account", "Boat"};
+        QTest::newRow("typed where the blank line goes")
+            << 6 << 6 << QStringList{"House", "Car", "Sub Total", "Savings account", "BlankLine", "Boat"};
+    }
+    void insertingKeepsLinesTypedSinceTheLastCalculate()
+    {
+        QFETCH(int, typedRow);
+        QFETCH(int, line);
+        QFETCH(QStringList, names);
+        Window w;
+        w.typeExample();
+        w.press("NCalc");
+        Grid* g = w.grid(0);
+        g->setFocus();
+        g->setCurrentCell(typedRow, 0);
+        QTest::keyClicks(g, QStringLiteral("Boat"));
+        QTest::keyClick(g, Qt::Key_Right);
+        QTest::keyClicks(g, QStringLiteral("3000"));
+        w.answerValueInput(QStringLiteral("x") + QString::number(line)); // the first key empties the box
+        w.press("InsertAss");
+        for (int r = 0; r < names.size(); ++r)
+            QCOMPARE(g->text(r + 1, 0), names[r]);
+        QCOMPARE(w.state().NetWorth.Statement.AssetCount, names.size());
+        QCOMPARE(g->text(names.size() + 3, 1), QStringLiteral("$223,000.00"));
+    }
+
+    // A printout that is cancelled, or that the printer does not take,
+    // leaves the statement as it was typed: nothing calculated, the
+    // "Changes made" notice still up.
+    void aPrintoutNotMadeLeavesTheStatementAsTyped_data()
+    {
+        QTest::addColumn<bool>("headerGiven");
+        QTest::newRow("heading cancelled") << false;
+        QTest::newRow("print dialog cancelled") << true;
+    }
+    void aPrintoutNotMadeLeavesTheStatementAsTyped()
+    {
+        QFETCH(bool, headerGiven);
+        Window w;
+        w.typeExample();
+        if (headerGiven)
+            w.dialogs().lineAnswers = {QStringLiteral("Mine")};
+        w.dialogs().printerAnswer = false;
+        w.press("NPrinter");
+        QVERIFY(!w.label("NetInfo")->isHidden());
+        QCOMPARE(w.state().NetWorth.Statement.AssetCount, 0);
+        QVERIFY(w.state().NetWorth.Totals.assets == Currency());
+        QCOMPARE(w.grid(0)->text(3, 0), QStringLiteral("Sub Total"));
+        QCOMPARE(w.label("Net")->text(), QStringLiteral("$.00")); // the empty statement's
+    }
+
     void thePriceInputTakesTwoDecimals()
     {
         test::ScriptedDialogs dialogs;
