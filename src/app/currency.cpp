@@ -128,7 +128,7 @@ Currency Currency::operator-() const
     return Currency() - *this;
 }
 
-Currency Currency::operator*(Currency other) const
+std::optional<Currency> Currency::times(Currency other) const
 {
     // raw = a * b / 10000, rounded half to even, computed exactly in 128 bits.
     const Int128 product = static_cast<Int128>(raw_) * other.raw_;
@@ -139,8 +139,28 @@ Currency Currency::operator*(Currency other) const
         quotient += product < 0 ? -1 : 1;
     if (quotient > std::numeric_limits<std::int64_t>::max()
         || quotient < std::numeric_limits<std::int64_t>::min())
-        throw CalcError("amount overflow");
+        return std::nullopt;
     return fromRaw(static_cast<std::int64_t>(quotient));
+}
+
+Currency Currency::operator*(Currency other) const
+{
+    const std::optional<Currency> product = times(other);
+    if (!product)
+        throw CalcError("amount overflow");
+    return *product;
+}
+
+bool CurrencySum::fits() const
+{
+    return raw_ >= std::numeric_limits<std::int64_t>::min() && raw_ <= std::numeric_limits<std::int64_t>::max();
+}
+
+Currency CurrencySum::value() const
+{
+    if (!fits())
+        throw CalcError("sum outside what an amount holds");
+    return Currency::fromRaw(static_cast<std::int64_t>(raw_));
 }
 
 double roundToCurrency(double value)

@@ -39,13 +39,34 @@ public:
     Currency operator-() const;
     Currency& operator+=(Currency other) { return *this = *this + other; }
     Currency& operator-=(Currency other) { return *this = *this - other; }
-    // The product rounded to the nearest 0.0001, ties to even.
+    // The product rounded to the nearest 0.0001, ties to even; throws
+    // CalcError when it is outside the 64-bit range.
     Currency operator*(Currency other) const;
+    // The same product, or nothing when it is outside the range.
+    std::optional<Currency> times(Currency other) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
     std::int64_t raw_ = 0;
+};
+
+// An exact sum of amounts, whatever their order: the sum may pass the
+// 64-bit range on the way, only the final sum has to be one an amount holds
+// (9e14 + 9e14 - 9e14 is 9e14).
+class CurrencySum {
+public:
+    CurrencySum& operator+=(Currency value)
+    {
+        raw_ += value.raw();
+        return *this;
+    }
+    bool fits() const;
+    // The sum; throws CalcError when it does not fit.
+    Currency value() const;
+
+private:
+    __extension__ __int128 raw_ = 0;
 };
 
 // Rounds a double to the nearest 0.0001 (ties to even) and gives it back as a

@@ -52,9 +52,8 @@ FundTable::FundTable(const ToolContext& context, std::function<void()> backToMen
 
 void FundTable::build()
 {
-    const Mode mode = mode_;
     setObjectName(QStringLiteral("FundTable"));
-    setHelpContext(this, mode == Mode::CurrentValues ? HelpTopic::CurrentPrices : HelpTopic::FundTable);
+    setHelpContext(this, mode_ == Mode::CurrentValues ? HelpTopic::CurrentPrices : HelpTopic::FundTable);
     grid_ = new Grid(this);
     grid_->setObjectName(QStringLiteral("TGrid"));
     grid_->setFont(figureFont());
@@ -65,7 +64,7 @@ void FundTable::build()
 
     auto* printer = new QPushButton(QStringLiteral("To &Printer"), this);
     printer->setObjectName(QStringLiteral("Printr"));
-    graph_ = new QPushButton(mode == Mode::Records ? QStringLiteral("&Current Value") : QStringLiteral("&Show Graph"),
+    graph_ = new QPushButton(mode_ == Mode::Records ? QStringLiteral("&Current Value") : QStringLiteral("&Show Graph"),
                              this);
     graph_->setObjectName(QStringLiteral("DrwGraph"));
     auto* exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -271,25 +270,6 @@ std::string describeRecordType(const FundRecord& r)
     return "";
 }
 
-
-
-namespace {
-
-__extension__ typedef __int128 Wide;
-
-bool fitsValue(Wide raw)
-{
-    return raw >= std::numeric_limits<std::int64_t>::min() && raw <= std::numeric_limits<std::int64_t>::max();
-}
-
-Currency valueOf(Wide raw)
-{
-    if (!fitsValue(raw))
-        throw CalcError("sum outside what a value holds");
-    return Currency::fromRaw(static_cast<std::int64_t>(raw));
-}
-
-// The fund slot (1..30) of a record, or 0 when its fund number is not one.
 int fundSlotOf(const FundRecord& record)
 {
     const std::int64_t raw = record.fund.raw();
@@ -299,52 +279,52 @@ int fundSlotOf(const FundRecord& record)
     return slot >= 1 && slot <= FundLimit ? static_cast<int>(slot) : 0;
 }
 
-// The dividend-shares value of a record, exactly; fits or not.
-Wide wideDividendSharesValue(const FundRecord& record)
+namespace {
+
+// The dividend-shares value of a record, or nothing when it cannot be held.
+std::optional<Currency> heldDividendSharesValue(const FundRecord& record)
 {
-    if (record.type != "D" && record.type != "U")
-        return 0;
-    // Rounded to 0.0001 as Currency's product is, ties to even.
-    const Wide product = static_cast<Wide>(record.price.raw()) * record.shares.raw();
-    Wide quotient = product / Currency::Scale;
-    const Wide remainder = product % Currency::Scale;
-    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > Currency::Scale || (twice == Currency::Scale && quotient % 2 != 0))
-        quotient += product < 0 ? -1 : 1;
-    return quotient;
+    if (record.type == "D" || record.type == "U")
+        return record.price.times(record.shares);
+    return Currency();
 }
 
 } // namespace
 
 Currency dividendSharesValue(const FundRecord& record)
 {
-    return valueOf(wideDividendSharesValue(record));
+    if (record.type == "D" || record.type == "U")
+        return record.price * record.shares;
+    return Currency();
+}
+
+void ExactFundSums::add(const FundRecord& record, const Currency& dividendShares)
+{
+    shares += record.shares;
+    bookValue += record.bookValue;
+    if (record.type != "S")
+        bookValueNoSales += record.bookValue;
+    commission += record.commission;
+    cashDividends += record.cashDividend;
+    dividendSharesValue += dividendShares;
+}
+
+FundSums ExactFundSums::value() const
+{
+    return {shares.value(),     bookValue.value(),     bookValueNoSales.value(),
+            commission.value(), cashDividends.value(), dividendSharesValue.value()};
 }
 
 FundSums fundSums(const FundState& db, int fund)
 {
     checkDatabaseCounts(db);
-    Wide shares = 0, book = 0, bookNoSales = 0, commission = 0, cash = 0, dividendShares = 0;
+    ExactFundSums sums;
     for (int r = 1; r <= db.RecordCount; ++r) {
         const FundRecord& record = db.RecordTable[at(r)];
-        if (fund == AllRecordsSlot ? fundSlotOf(record) == 0 : !isFund(record, fund))
-            continue;
-        shares += record.shares.raw();
-        book += record.bookValue.raw();
-        if (record.type != "S")
-            bookNoSales += record.bookValue.raw();
-        commission += record.commission.raw();
-        cash += record.cashDividend.raw();
-        dividendShares += wideDividendSharesValue(record);
+        if (fund == AllRecordsSlot ? fundSlotOf(record) != 0 : isFund(record, fund))
+            sums.add(record, dividendSharesValue(record));
     }
-    FundSums sums;
-    sums.shares = valueOf(shares);
-    sums.bookValue = valueOf(book);
-    sums.bookValueNoSales = valueOf(bookNoSales);
-    sums.commission = valueOf(commission);
-    sums.cashDividends = valueOf(cash);
-    sums.dividendSharesValue = valueOf(dividendShares);
-    return sums;
+    return sums.value();
 }
 
 // ---- Figures the database can hold ----
@@ -352,52 +332,50 @@ FundSums fundSums(const FundState& db, int fund)
 FundFigures::FundFigures(const FundState& db, int leaveOut)
 {
     checkDatabaseCounts(db);
-    for (int r = 1; r <= db.RecordCount; ++r)
-        if (r != leaveOut)
-            addUnchecked(db.RecordTable[at(r)]);
-}
-
-void FundFigures::addUnchecked(const FundRecord& record)
-{
-    const int fund = fundSlotOf(record);
-    if (fund == 0)
-        return;
-    const Wide dividendShares = wideDividendSharesValue(record);
-    for (int slot : {fund, AllRecordsSlot}) {
-        Sums& s = sums_[at(slot)];
-        s.shares += record.shares.raw();
-        s.bookValue += record.bookValue.raw();
-        if (record.type != "S")
-            s.bookValueNoSales += record.bookValue.raw();
-        s.commission += record.commission.raw();
-        s.cashDividends += record.cashDividend.raw();
-        s.dividendSharesValue += dividendShares;
+    for (int r = 1; r <= db.RecordCount; ++r) {
+        const FundRecord& record = db.RecordTable[at(r)];
+        const int fund = fundSlotOf(record);
+        if (r == leaveOut || fund == 0)
+            continue;
+        const std::optional<Currency> dividendShares = heldDividendSharesValue(record);
+        if (!dividendShares) {
+            if (!recordFault_)
+                recordFault_ = FigureFault{r, fund, Figure::RecordValue};
+            continue;
+        }
+        sums_[at(fund)].add(record, *dividendShares);
+        sums_[at(AllRecordsSlot)].add(record, *dividendShares);
     }
 }
 
 std::optional<FigureFault> FundFigures::faultOf(int fund) const
 {
-    const Sums& s = sums_[at(fund)];
-    const std::pair<Wide, Figure> figures[] = {
-        {s.shares, Figure::Shares},
-        {s.bookValue, Figure::BookValue},
-        {s.bookValueNoSales, Figure::BookValueNoSales},
-        {s.commission, Figure::Commission},
-        {s.cashDividends, Figure::CashDividends},
-        {s.dividendSharesValue, Figure::DividendSharesValue},
+    const ExactFundSums& s = sums_[at(fund)];
+    const std::pair<const CurrencySum*, Figure> figures[] = {
+        {&s.shares, Figure::Shares},
+        {&s.bookValue, Figure::BookValue},
+        {&s.bookValueNoSales, Figure::BookValueNoSales},
+        {&s.commission, Figure::Commission},
+        {&s.cashDividends, Figure::CashDividends},
+        {&s.dividendSharesValue, Figure::DividendSharesValue},
     };
     for (const auto& [sum, figure] : figures)
-        if (!fitsValue(sum))
+        if (!sum->fits())
             return FigureFault{0, fund, figure};
     // The average cost per share is worked out (and shown) for one fund.
-    if (fund != AllRecordsSlot && s.shares > HalfCent.raw() && s.bookValue >= HalfCent.raw()
-        && !Currency::fits(static_cast<double>(s.bookValue) / static_cast<double>(s.shares)))
-        return FigureFault{0, fund, Figure::AverageCost};
+    if (fund != AllRecordsSlot) {
+        const Currency shares = s.shares.value();
+        const Currency book = s.bookValue.value();
+        if (shares > HalfCent && book >= HalfCent && !Currency::fits(book.toDouble() / shares.toDouble()))
+            return FigureFault{0, fund, Figure::AverageCost};
+    }
     return std::nullopt;
 }
 
 std::optional<FigureFault> FundFigures::fault() const
 {
+    if (recordFault_)
+        return recordFault_;
     for (int f = 1; f <= AllRecordsSlot; ++f)
         if (auto fault = faultOf(f))
             return fault;
@@ -409,10 +387,12 @@ std::optional<FigureFault> FundFigures::add(const FundRecord& record)
     const int fund = fundSlotOf(record);
     if (fund == 0)
         return std::nullopt;
-    if (!fitsValue(wideDividendSharesValue(record)))
+    const std::optional<Currency> dividendShares = heldDividendSharesValue(record);
+    if (!dividendShares)
         return FigureFault{record.number, fund, Figure::RecordValue};
     const auto before = sums_;
-    addUnchecked(record);
+    sums_[at(fund)].add(record, *dividendShares);
+    sums_[at(AllRecordsSlot)].add(record, *dividendShares);
     for (int slot : {fund, AllRecordsSlot})
         if (auto fault = faultOf(slot)) {
             sums_ = before;
@@ -424,13 +404,7 @@ std::optional<FigureFault> FundFigures::add(const FundRecord& record)
 
 std::optional<FigureFault> figureFault(const FundState& db)
 {
-    checkDatabaseCounts(db);
-    std::optional<FigureFault> whole;
-    for (int r = 1; r <= db.RecordCount && !whole; ++r)
-        if (!fitsValue(wideDividendSharesValue(db.RecordTable[at(r)])))
-            whole = FigureFault{r, fundSlotOf(db.RecordTable[at(r)]), Figure::RecordValue};
-    if (!whole)
-        whole = FundFigures(db).fault();
+    const std::optional<FigureFault> whole = FundFigures(db).fault();
     if (!whole)
         return std::nullopt;
     // The first record with which the figures no longer fit.

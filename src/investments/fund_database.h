@@ -100,6 +100,20 @@ Currency averageCost(const Currency& shares, const Currency& bookValue);
 
 // ---- Figures the database can hold ----
 
+// The sums of FundSums kept exactly while records are added, whatever their
+// order; only the final sums must be amounts.
+struct ExactFundSums {
+    CurrencySum shares, bookValue, bookValueNoSales, commission, cashDividends, dividendSharesValue;
+    // Adds a record whose dividend-shares value is `dividendShares`.
+    void add(const FundRecord& record, const Currency& dividendShares);
+    // Throws CalcError when a sum is not an amount.
+    FundSums value() const;
+};
+
+// The fund slot (1..30) a record belongs to, or 0 when its fund number is
+// not one.
+int fundSlotOf(const FundRecord& record);
+
 // A figure that a record would take beyond what a value holds: its own
 // dividend-shares value (price × shares), or a sum of its fund or of all
 // funds, or its fund's average cost per share.
@@ -120,9 +134,9 @@ struct FigureFault {
 // database built through it can always be shown, valued, printed and saved.
 class FundFigures {
 public:
+    FundFigures() = default;
     // The figures of the records `db` holds, but for the record in slot
     // `leaveOut` (the record being corrected or deleted).
-    FundFigures() = default;
     explicit FundFigures(const FundState& db, int leaveOut = 0);
     // Adds the record's figures, or names the first that would not fit and
     // adds nothing.
@@ -131,14 +145,9 @@ public:
     std::optional<FigureFault> fault() const;
 
 private:
-    __extension__ typedef __int128 Wide;
-    struct Sums {
-        Wide shares = 0, bookValue = 0, bookValueNoSales = 0, commission = 0, cashDividends = 0,
-             dividendSharesValue = 0;
-    };
-    void addUnchecked(const FundRecord& record);
     std::optional<FigureFault> faultOf(int fund) const;
-    std::array<Sums, FundSlots> sums_{}; // 1..30 per fund, 31 all funds
+    std::array<ExactFundSums, FundSlots> sums_{}; // 1..30 per fund, 31 all funds
+    std::optional<FigureFault> recordFault_;      // a record whose own value cannot be held
 };
 
 // The first record of `db` (in record order) with which a figure leaves

@@ -46,8 +46,8 @@ Report currentValueReport(const FundReportSettings& s, const FundState& db)
 
     // The gain % in 7 places and its "%", or "n/a" where there is no gain to measure.
     auto percent = [&](const std::array<Currency, 7>& row, const char* pattern) {
-        const std::string text = gainPercentText(row, s.symbols, pattern);
-        return text == NoGainPercent ? RightJustify(text, 7) : RightJustify(text.substr(0, text.size() - 1), 7) + "%";
+        const std::optional<Currency> gain = rowGainPercent(row);
+        return gain ? number(*gain, pattern, 7) + "%" : RightJustify(NoGainPercent, 7) + " ";
     };
 
     Printout p(s.header, s.printFontChoice, s.pageLines);

@@ -44,17 +44,6 @@ void checkFund(int fund)
         throw CalcError("fund outside the fund list");
 }
 
-// The fund slot (1..30) a record belongs to, or 0 when its fund number is
-// not a whole slot number.
-int fundOf(const FundRecord& record)
-{
-    const std::int64_t raw = record.fund.raw();
-    if (raw % Currency::Scale != 0)
-        return 0;
-    const std::int64_t slot = raw / Currency::Scale;
-    return slot >= 1 && slot <= FundLimit ? static_cast<int>(slot) : 0;
-}
-
 // a ÷ b × 100 worked out in double precision and stored as currency.
 Currency percentOf(const Currency& a, const Currency& b)
 {
@@ -124,29 +113,23 @@ void computeCurrentValues(FundState& db)
     // could be held.
     auto table = db.FundValueTable;
     auto& total = table[TotalsRow];
-    __extension__ typedef __int128 Wide;
-    Wide current = 0, shares = 0, book = 0, gain = 0, bookNoSales = 0;
+    CurrencySum current, shares, book, gain, bookNoSales;
     for (int f = 1; f <= db.FundCount; ++f) {
         auto& row = table[at(f)];
         row[CurrentTotal] = row[SharesHeld] * row[Price];
         row[Gain] = row[CurrentTotal] - row[BookCost];
         row[GainPercent] = gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]).value_or(Currency());
-        current += row[CurrentTotal].raw();
-        shares += row[SharesHeld].raw();
-        book += row[BookCost].raw();
-        gain += row[Gain].raw();
-        bookNoSales += row[BookNoSales].raw();
+        current += row[CurrentTotal];
+        shares += row[SharesHeld];
+        book += row[BookCost];
+        gain += row[Gain];
+        bookNoSales += row[BookNoSales];
     }
-    auto held = [](Wide raw) {
-        if (raw < std::numeric_limits<std::int64_t>::min() || raw > std::numeric_limits<std::int64_t>::max())
-            throw CalcError("total outside what a value holds");
-        return Currency::fromRaw(static_cast<std::int64_t>(raw));
-    };
-    total[CurrentTotal] = held(current);
-    total[SharesHeld] = held(shares);
-    total[BookCost] = held(book);
-    total[Gain] = held(gain);
-    total[BookNoSales] = held(bookNoSales);
+    total[CurrentTotal] = current.value();
+    total[SharesHeld] = shares.value();
+    total[BookCost] = book.value();
+    total[Gain] = gain.value();
+    total[BookNoSales] = bookNoSales.value();
     total[GainPercent] = gainPercentOf(total[Gain], total[BookCost], total[BookNoSales]).value_or(Currency());
     db.FundValueTable = std::move(table);
 }
@@ -288,13 +271,13 @@ std::optional<double> annualReturn(const FundState& db, int fund, const Date& to
 
     // No gain to measure (money received with nothing paid in on file):
     // no rate either.
-    if (!gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]))
+    if (!rowGainPercent(row))
         return std::nullopt;
 
     std::vector<std::pair<double, double>> dated; // calendar years, amount
     for (int r = 1; r <= db.RecordCount; ++r) {
         const FundRecord& record = db.RecordTable[at(r)];
-        const int f = fundOf(record);
+        const int f = fundSlotOf(record);
         if (f == 0 || (fund != AllRecordsSlot && f != fund))
             continue;
         // Book value paid out by the investor is money going in to the fund.
@@ -389,11 +372,17 @@ TableTexts currentValueTexts(const FundState& db, const Date& today, const std::
     return currentValueTable(db, returns, currencySymbol, symbols);
 }
 
-std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols, const char* pattern)
+std::optional<Currency> rowGainPercent(const std::array<Currency, 7>& row)
 {
     if (!gainPercentOf(row[Gain], row[BookCost], row[BookNoSales]))
-        return NoGainPercent;
-    return formatNumber(row[GainPercent], pattern, symbols) + "%";
+        return std::nullopt;
+    return row[GainPercent];
+}
+
+std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols)
+{
+    const std::optional<Currency> percent = rowGainPercent(row);
+    return percent ? formatNumber(*percent, "####,,###.00", symbols) + "%" : NoGainPercent;
 }
 
 // ---- Records tables ----

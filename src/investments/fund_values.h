@@ -48,11 +48,11 @@ void computeCurrentValues(FundState& db);
 // (a sale or a dividend without its purchase): there is no gain to measure.
 std::optional<Currency> gainPercentOf(const Currency& gain, const Currency& bookCost, const Currency& bookNoSales);
 
-// The text of a value table row's gain % ("14.29%"), or NoGainPercent when
-// it has none.
+// The gain % of a value table row (column 5), or nothing when it has none.
+std::optional<Currency> rowGainPercent(const std::array<Currency, 7>& row);
+// Its text on screen ("14.29%"), or NoGainPercent.
 inline constexpr const char* NoGainPercent = "n/a";
-std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols,
-                            const char* pattern = "####,,###.00");
+std::string gainPercentText(const std::array<Currency, 7>& row, const NumberSymbols& symbols);
 
 // A fund's share of the total current value in per cent, cut (not
 // rounded) to two decimals; 0 when its current total is 0 or less.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace fiscalia {
 
@@ -14,14 +15,15 @@ struct AmountColumns {
     int widths[3];
 };
 
+// A year row's figure (column 0 to 2 of the amounts), as shown.
+using YearFigure = std::function<std::string(int year, int column)>;
+
 // The yearly table of both reports: headings, one line a year with its own
 // page break (three empty lines and the headings on the next page, the
-// counter restarting at 6), and the totals.
-// The year rows print the table's amounts, or, where the figures as
-// computed are given (`shown`, years 1..N), those, as the grid shows them.
+// counter restarting at 6), and the totals. The year rows print `figure`,
+// or without it the table's amounts.
 void yearTable(Printout& p, const std::string& headings, const YearTableRows& table, int years, int counter,
-               const AmountColumns& columns, const RetirementReportSettings& s,
-               const std::vector<CapitalYear>* shown = nullptr)
+               const AmountColumns& columns, const RetirementReportSettings& s, const YearFigure& figure = {})
 {
     p.line();
     p.line();
@@ -35,12 +37,8 @@ void yearTable(Printout& p, const std::string& headings, const YearTableRows& ta
     for (int y = 1; y <= years && static_cast<std::size_t>(y) < table.size(); ++y) {
         const auto& row = table[static_cast<std::size_t>(y)];
         auto amount = [&](int k) {
-            const auto i = static_cast<std::size_t>(y - 1);
             const std::string text =
-                shown && i < shown->size()
-                    ? formatNumber(k == 0 ? (*shown)[i].payment : k == 1 ? (*shown)[i].interest : (*shown)[i].value,
-                                   "####,,###.00", s.symbols)
-                    : formatNumber(row[static_cast<std::size_t>(k + 2)], "####,,###.00", s.symbols);
+                figure ? figure(y, k) : formatNumber(row[static_cast<std::size_t>(k + 2)], "####,,###.00", s.symbols);
             return Field{At[k], RightJustify(text, columns.widths[k])};
         };
         p.bodyRow(placeFields({{2, RightJustify(formatNumber(y, "###", s.symbols), 3)}, amount(0), amount(1), amount(2)})
@@ -116,7 +114,12 @@ Report capitalReport(const RetirementReportSettings& s, const CapitalRun& run)
     p.line();
     p.fields({{2, "At the end of how many Years."}, {52, RightJustify(formatNumber(in.years, "###", s.symbols), 14)}});
     yearTable(p, "Year        Annual Investment      Interest/Growth         Current Value", run.result.table,
-              static_cast<int>(std::lround(in.years.toDouble())), 16, {{14, 13, 13}}, s, &run.result.shown);
+              static_cast<int>(std::lround(in.years.toDouble())), 16, {{14, 13, 13}}, s,
+              [grid = capitalGrid(run.result, s.currencySymbol, s.symbols)](int year, int column) {
+                  // The grid's figures, worked out from the values as computed.
+                  const auto cell = static_cast<std::size_t>((year - 1) * 4 + column + 1);
+                  return cell < grid.cells.size() ? grid.cells[cell] : std::string();
+              });
     return p.endReport();
 }
 
