@@ -1,27 +1,30 @@
 // Timings of what must feel instant: the largest mortgage table (40 years of
 // weekly payments with dates, in the "All " view) through the engine alone
 // and through Calculate with the grid, and the program's start.
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "tools/growth/FindCompoundCalc.h"
+#include "tools/growth/Plan401KCalc.h"
+#include "tools/growth/SavingsCalc.h"
+#include "tools/growth/investment_growth.h"
+#include "tools/investments/FundImport.h"
+#include "tools/investments/FundRecordEntry.h"
+#include "tools/investments/FundTable.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_file.h"
+#include "tools/investments/fund_import.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/fund_values.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/amortization.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "tools/networth/NetWorthCalc.h"
+#include "tools/networth/networth_state.h"
+#include "tools/retirement/RetireCalc.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "silent_dialogs.h"
-#include "app/Grid.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/QtText.h"
-#include "growth/investment_growth.h"
-#include "growth/FindCompoundCalc.h"
-#include "growth/Plan401KCalc.h"
-#include "growth/SavingsCalc.h"
-#include "investments/FundImport.h"
-#include "investments/FundRecordEntry.h"
-#include "investments/FundTable.h"
-#include "investments/fund_values.h"
-#include "investments/fund_database.h"
-#include "investments/fund_file.h"
-#include "investments/fund_import.h"
-#include "mortgage/amortization.h"
-#include "mortgage/MortgageCalc.h"
-#include "networth/NetWorthCalc.h"
-#include "retirement/RetireCalc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,8 +97,8 @@ void calculateWithGrid(benchmark::State& state, Frequency frequency)
     st.InputValues[3] = Currency::fromInt(40);
     calc->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
     calc->findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentIndex(static_cast<int>(frequency));
-    st.Mortgage.DatesOn = 1;
-    st.Mortgage.StartDate = *Date::fromYmd(2027, 1, 31);
+    st.tool<MortgageState>().DatesOn = 1;
+    st.tool<MortgageState>().StartDate = *Date::fromYmd(2027, 1, 31);
     auto* grid = calc->findChild<Grid*>(QStringLiteral("MGrid"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -226,7 +229,7 @@ void netWorthFull(benchmark::State& state)
     QuietFrame quiet("NetWorth");
     MDIContainer& frame = quiet.frame;
     auto* calc = frame.findChild<NetWorthCalc*>();
-    NetStatement& st = frame.state().NetWorth.Statement;
+    NetStatement& st = frame.state().tool<NetWorthState>().Statement;
     for (std::size_t r = 1; r <= 30; ++r) {
         const bool sub = r % 5 == 0;
         st.AssetList[r] = NetLine{sub ? std::string("Sub Total") : "Asset " + std::to_string(r), 1000.0 * r + 0.25};
@@ -238,7 +241,7 @@ void netWorthFull(benchmark::State& state)
         for (auto* grid : calc->findChildren<Grid*>())
             grid->viewport()->repaint();
     }
-    state.counters["lines"] = frame.state().NetWorth.Statement.AssetCount + frame.state().NetWorth.Statement.LiabilityCount;
+    state.counters["lines"] = frame.state().tool<NetWorthState>().Statement.AssetCount + frame.state().tool<NetWorthState>().Statement.LiabilityCount;
 }
 BENCHMARK(netWorthFull)->Unit(benchmark::kMillisecond);
 
@@ -282,7 +285,7 @@ void fundRecordsGrid(benchmark::State& state)
     MDIContainer& frame = quiet.frame;
     FundState db = fullDatabase(1);
     sortRecordsByDate(db);
-    frame.state().Funds = db;
+    frame.state().tool<FundState>() = db;
     frame.activeTool()->findChild<QPushButton*>(QStringLiteral("Editrec"))->click();
     auto* entry = frame.findChild<FundRecordEntry*>();
     auto* funds = entry->findChild<QComboBox*>(QStringLiteral("Funds"));
@@ -305,7 +308,7 @@ void currentValueTable(benchmark::State& state)
 {
     QuietFrame quiet("Manager");
     MDIContainer& frame = quiet.frame;
-    FundState& db = frame.state().Funds;
+    FundState& db = frame.state().tool<FundState>();
     db = fullDatabase(30);
     sortRecordsByDate(db);
     for (int f = 1; f <= db.FundCount; ++f)
@@ -331,7 +334,7 @@ void oneFundRecordsTable(benchmark::State& state)
 {
     QuietFrame quiet("Manager");
     MDIContainer& frame = quiet.frame;
-    FundState& db = frame.state().Funds;
+    FundState& db = frame.state().tool<FundState>();
     db = fullDatabase(1);
     sortRecordsByDate(db);
     db.ActiveFund = 1;

@@ -14,12 +14,12 @@
 // or the application and without running static destructors, so that a
 // heap profiler reports everything still held then, Qt's own caches too,
 // as not freed.
+#include "core/file_requests.h"
+#include "widgets/Grid.h"
+#include "widgets/ToolWindow.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "silent_dialogs.h"
-#include "app/MDIContainer.h"
-#include "app/ToolWindow.h"
-#include "app/file_requests.h"
-#include "app/Grid.h"
-#include "app/MenuMain.h"
 
 #include <QApplication>
 #include <QDir>

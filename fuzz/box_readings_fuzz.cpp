@@ -2,12 +2,12 @@
 // The first byte picks the reading (its value modulo 8); readings with
 // settings (a box's decimals, sign and scale; a display pattern; a width)
 // take them from the second byte. The rest is the text typed or pasted.
-#include "app/calc_error.h"
-#include "app/currency.h"
-#include "app/date.h"
-#include "app/input_filters.h"
-#include "app/number_format.h"
-#include "app/text_encoding.h"
+#include "core/calc_error.h"
+#include "core/currency.h"
+#include "core/date.h"
+#include "core/input_filters.h"
+#include "core/number_format.h"
+#include "core/text_encoding.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The Investment Manager database reader (.kvs): whatever it reads must
 // write back and read again to the same database.
-#include "app/calc_error.h"
-#include "investments/fund_file.h"
-#include "investments/fund_values.h"
+#include "core/calc_error.h"
+#include "tools/investments/fund_file.h"
+#include "tools/investments/fund_values.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // The first byte picks the reader's settings: bit 0 a decimal comma and a
 // d.m.yyyy short date (else "." and m/d/yyyy), bit 1 a database already
 // holding funds and records.
-#include "investments/fund_file.h"
-#include "investments/fund_import.h"
+#include "tools/investments/fund_file.h"
+#include "tools/investments/fund_import.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mortgage/mortgage_file.h"
+#include "tools/mortgage/mortgage_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The net worth file reader (.kvw): whatever it reads must write back and
 // read again to the same statement.
-#include "app/calc_error.h"
-#include "networth/net_worth_file.h"
+#include "core/calc_error.h"
+#include "tools/networth/net_worth_file.h"
 
 #include <cmath>
 #include <cstddef>

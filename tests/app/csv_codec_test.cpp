@@ -1,6 +1,6 @@
-#include "app/csv_codec.h"
-#include "app/currency.h"
-#include "app/date.h"
+#include "core/csv_codec.h"
+#include "core/currency.h"
+#include "core/date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/calc_error.h"
-#include "app/currency.h"
+#include "core/calc_error.h"
+#include "core/currency.h"
 
 #include <gtest/gtest.h>
 

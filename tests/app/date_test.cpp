@@ -1,4 +1,4 @@
-#include "app/date.h"
+#include "core/date.h"
 
 #include <gtest/gtest.h>
 

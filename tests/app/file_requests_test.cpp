@@ -1,4 +1,4 @@
-#include "app/file_requests.h"
+#include "core/file_requests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/input_filters.h"
-#include "app/placement.h"
+#include "core/input_filters.h"
+#include "core/placement.h"
 
 #include <gtest/gtest.h>
 

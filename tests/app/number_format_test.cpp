@@ -1,6 +1,6 @@
-#include "app/calc_error.h"
-#include "app/currency.h"
-#include "app/number_format.h"
+#include "core/calc_error.h"
+#include "core/currency.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/personal_settings.h"
+#include "core/personal_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/number_format.h"
-#include "app/personal_settings.h"
-#include "app/report.h"
+#include "core/number_format.h"
+#include "core/personal_settings.h"
+#include "core/report.h"
 
 #include <gtest/gtest.h>
 

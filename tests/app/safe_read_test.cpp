@@ -1,4 +1,4 @@
-#include "app/safe_read.h"
+#include "core/safe_read.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,20 @@
 // Access keys: in every window reachable from the Menu, no two controls a
 // user sees share one underlined letter, so Alt and the letter always reaches
 // the one control it names.
-#include "app/AMsgbox.h"
-#include "app/app_state.h"
-#include "app/FundCurValInput.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/PrinterHeaderInput.h"
-#include "app/ToolWindow.h"
-#include "graphs/GraphsAll.h"
-#include "investments/fund_database.h"
+#include "core/app_state.h"
+#include "widgets/AMsgbox.h"
+#include "widgets/GraphsAll.h"
+#include "widgets/Grid.h"
+#include "widgets/PrinterHeaderInput.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/ValueInput.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/investments_help.h"
+#include "tools/networth/networth_help.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -154,7 +157,7 @@ struct Visit {
     // price of the valuation, and the import preview.
     void investmentWindows()
     {
-        state().Funds = twoFunds();
+        state().tool<FundState>() = twoFunds();
         click("Editrec");
         look(find("FundRecordEntry"));
         click("EExit");
@@ -257,8 +260,8 @@ private slots:
         windows.emplace_back(new PrinterHeaderInput);
         windows.emplace_back(new PrinterHeaderInput(nullptr, QStringLiteral(" Fund name"),
                                                     QStringLiteral("&Add Fund Name")));
-        windows.emplace_back(new FundCurValInput(ValueRequest::Price, QString(), visit.dialogs()));
-        windows.emplace_back(new FundCurValInput(ValueRequest::AssetLine, QString(), visit.dialogs()));
+        windows.emplace_back(new ValueInput(ValueRequest::Price, QString(), HelpTopic::FundTable, visit.dialogs()));
+        windows.emplace_back(new ValueInput(ValueRequest::AssetLine, QString(), HelpTopic::NetWorth, visit.dialogs()));
         for (const auto& window : windows) {
             window->show();
             visit.look(window.get());

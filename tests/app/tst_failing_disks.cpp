@@ -1,11 +1,13 @@
 // Every save of the program on a disk that refuses it: the old file stays as
 // it was, nothing half written is left behind, the user is told why, and the
 // work is still marked unsaved.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ToolWindow.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/ToolWindow.h"
+#include "tools/investments/fund_state.h"
+#include "tools/networth/networth_state.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -195,15 +197,15 @@ private slots:
             QTest::keyClicks(grid, QStringLiteral("200000"));
             QTest::keyClick(grid, Qt::Key_Left);
             buttonIn(tool, "NCalc")->click();
-            QCOMPARE(state.NetWorth.NetChanged, 1);
+            QCOMPARE(state.tool<NetWorthState>().NetChanged, 1);
             break;
         }
         case Save::Funds:
             dialogs.fileAnswers = {qEnvironmentVariable("FISCALIA_DATA_DIR") + QStringLiteral("/DtaSampl.KVS")};
             buttonIn(tool, "Loadfile")->click();
-            QVERIFY(state.Funds.RecordCount > 0);
+            QVERIFY(state.tool<FundState>().RecordCount > 0);
             buttonIn(tool, "SortRec")->click(); // the database is changed
-            QCOMPARE(state.Funds.DatabaseChanged, 1);
+            QCOMPARE(state.tool<FundState>().DatabaseChanged, 1);
             break;
         case Save::Settings:
             dialogs.scripts[QStringLiteral("ChangeFnt")] = [](QDialog& dialog) {
@@ -270,7 +272,7 @@ private slots:
         case Save::TableCsv: QVERIFY(state.LastExportFile.empty()); break;
         case Save::NetWorth:
         case Save::Funds:
-            QCOMPARE(save == Save::NetWorth ? state.NetWorth.NetChanged : state.Funds.DatabaseChanged, 1);
+            QCOMPARE(save == Save::NetWorth ? state.tool<NetWorthState>().NetChanged : state.tool<FundState>().DatabaseChanged, 1);
             QVERIFY(state.CurrentFilePath != target.toStdString());
             dialogs.replies = {true}; // "go back and save it?" Yes
             QVERIFY(!frame.close());

@@ -1,8 +1,8 @@
 // The file dialog procedure and the atomic save every data file uses.
-#include "app/app_state.h"
-#include "app/AtomicSave.h"
-#include "app/FileDirectory.h"
-#include "app/QtText.h"
+#include "core/app_state.h"
+#include "widgets/AtomicSave.h"
+#include "widgets/FileDirectory.h"
+#include "widgets/QtText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 

@@ -1,10 +1,15 @@
 // The frame and the Menu: start-up, every Menu button, placement, help, exit.
-#include "app/app_state.h"
-#include "app/calc_error.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ToolWindow.h"
+#include "core/app_state.h"
+#include "core/calc_error.h"
+#include "widgets/ToolWindow.h"
+#include "tools/growth/SavingsCalc.h"
+#include "tools/growth/growth_state.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
+#include "shell/ToolList.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -130,7 +135,9 @@ private slots:
         QTest::addColumn<int>("loanMode");
         QTest::addColumn<int>("toolMode");
         QTest::addColumn<int>("help");
-        // The mortgage window opens in its "Annual" view (ToolMode 1).
+        // The mode each tool's state holds as its window opens, in numbers:
+        // the mortgage window's kind (1 mortgage, 2 loan) and view (1
+        // "Annual"), the savings window's mode (1 planning, 2 comparisons).
         QTest::newRow("mortgages") << "Canadian" << "Mortgage Tables" << 1 << 1 << 10;
         QTest::newRow("loan") << "LoanPmt" << "Personal Loan Tables" << 2 << 1 << 11;
         QTest::newRow("savings") << "Savings" << " Investment Growth Calculations" << 0 << 1 << 12;
@@ -158,12 +165,16 @@ private slots:
         ToolWindow* tool = frame.activeTool();
         QVERIFY(tool);
         QCOMPARE(helpContextOf(tool), help);
-        QCOMPARE(frame.state().LoanMode, loanMode);
-        QCOMPARE(frame.state().ToolMode, toolMode);
+        const MortgageState& mortgage = frame.state().tool<MortgageState>();
+        const bool mortgageWindow = qobject_cast<MortgageCalc*>(tool) != nullptr;
+        QCOMPARE(mortgageWindow ? static_cast<int>(mortgage.Kind) : 0, loanMode);
+        const int mode = mortgageWindow                        ? static_cast<int>(mortgage.View)
+                         : qobject_cast<SavingsCalc*>(tool) ? static_cast<int>(frame.state().tool<SavingsState>().Mode)
+                                                              : 0;
+        QCOMPARE(mode, toolMode);
         QCOMPARE(frame.area()->activeSubWindow()->widget(), tool);
 
         frame.state().ResultsReady = 5;
-        frame.state().GraphKind = 4;
         QPushButton* exit = nullptr;
         for (auto* b : tool->findChildren<QPushButton*>())
             if (b->text() == QLatin1String("E&xit to Menu") || b->text() == QLatin1String("E&xit to Main Menu"))
@@ -175,9 +186,7 @@ private slots:
         QVERIFY(menuShown(frame));
         QVERIFY(!frame.activeTool());
         QCOMPARE(frame.area()->subWindowList().size(), 1);
-        QCOMPARE(frame.state().ToolMode, 0);
         QCOMPARE(frame.state().ResultsReady, 0);
-        QCOMPARE(frame.state().GraphKind, 0);
     }
 
     // An action that ends after its window was unloaded (Exit pressed while
@@ -186,7 +195,7 @@ private slots:
     {
         test::TestProgram program;
         MDIContainer& frame = *program.frame;
-        frame.openTool(Tool::Mortgage);
+        frame.openTool(toolNamed("Canadian"));
         ToolWindow* tool = frame.activeTool();
         QVERIFY(tool);
         QPointer<ToolWindow> alive(tool);
@@ -234,12 +243,12 @@ private slots:
         MDIContainer& frame = *program.frame;
         test::pressAlt(frame.menu(), Qt::Key_P);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Personal Loan Tables"));
-        QCOMPARE(frame.state().LoanMode, 2);
+        QCOMPARE(frame.state().tool<MortgageState>().Kind, LoanKind::Loan);
         frame.activeTool()->exitToMenu();
         settle();
         test::pressAlt(frame.menu(), Qt::Key_M);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Mortgage Tables"));
-        QCOMPARE(frame.state().LoanMode, 1);
+        QCOMPARE(frame.state().tool<MortgageState>().Kind, LoanKind::Mortgage);
     }
 
     void allFourteenButtonsHaveTheirCaptions()
@@ -467,7 +476,8 @@ private slots:
         // The state must still be there when the last tool window goes.
         AppState* state = &program->frame->state();
         int seen = -1;
-        connect(tool, &QObject::destroyed, this, [state, &seen] { seen = state->LoanMode; });
+        connect(tool, &QObject::destroyed, this,
+                [state, &seen] { seen = static_cast<int>(state->tool<MortgageState>().Kind); });
         program.reset();
         QCOMPARE(seen, 1);
     }

@@ -1,6 +1,6 @@
 // Green input boxes typed into with real keys.
-#include "app/app_state.h"
-#include "app/GreenBox.h"
+#include "core/app_state.h"
+#include "widgets/GreenBox.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 

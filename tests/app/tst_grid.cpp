@@ -1,5 +1,5 @@
 // The spreadsheet grid and its cell model.
-#include "app/Grid.h"
+#include "widgets/Grid.h"
 
 #include "support/test_env.h"
 

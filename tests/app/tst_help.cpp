@@ -1,26 +1,30 @@
 // The help as a whole: every window and dialog reaches a topic with F1,
 // every link resolves, the search finds every tool's topic, every message
 // is explained, and every sample file opens with sensible figures.
-#include "app/AMsgbox.h"
-#include "app/app_state.h"
-#include "app/ChangeFnt.h"
-#include "app/FundCurValInput.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/messages.h"
-#include "app/PrinterHeaderInput.h"
-#include "app/QtText.h"
-#include "app/safe_read.h"
-#include "app/ToolWindow.h"
-#include "investments/FundChoose.h"
-#include "investments/fund_file.h"
-#include "investments/fund_values.h"
-#include "mortgage/MortDateInput.h"
-#include "mortgage/MortgageCalc.h"
-#include "mortgage/MortIRFTable.h"
-#include "mortgage/MortPrePay.h"
+#include "core/app_state.h"
+#include "core/messages.h"
+#include "core/safe_read.h"
+#include "widgets/AMsgbox.h"
+#include "widgets/Grid.h"
+#include "widgets/PrinterHeaderInput.h"
+#include "widgets/QtText.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/ValueInput.h"
+#include "tools/investments/FundChoose.h"
+#include "tools/investments/fund_file.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/fund_values.h"
+#include "tools/investments/investments_help.h"
+#include "tools/mortgage/DaysInYearDialog.h"
+#include "tools/mortgage/MortDateInput.h"
+#include "tools/mortgage/MortPrePay.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "tools/networth/networth_help.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
+#include "shell/SettingsDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -90,15 +94,15 @@ private slots:
         test::ScriptedDialogs& dialogs = *program.dialogs;
         std::vector<std::unique_ptr<QWidget>> windows;
         windows.emplace_back(new MortPrePay(st, dialogs));
-        windows.emplace_back(new MortIRFTable(st));
+        windows.emplace_back(new DaysInYearDialog(st));
         windows.emplace_back(new MortDateInput(st, dialogs));
-        windows.emplace_back(new ChangeFnt(st, dialogs, frame.settingsStore()));
+        windows.emplace_back(new SettingsDialog(st, dialogs, frame.settingsStore()));
         windows.emplace_back(new PrinterHeaderInput(nullptr, QStringLiteral(" Header"), QStringLiteral("&OK")));
         windows.emplace_back(new AMsgbox(QStringLiteral("No Records.")));
         windows.emplace_back(new AllYesNo(QStringLiteral("Yes?")));
-        windows.emplace_back(new FundCurValInput(ValueRequest::Price, QString(), dialogs));
-        windows.emplace_back(new FundCurValInput(ValueRequest::AssetLine, QString(), dialogs));
-        windows.emplace_back(new FundChoose(st.Funds));
+        windows.emplace_back(new ValueInput(ValueRequest::Price, QString(), HelpTopic::FundTable, dialogs));
+        windows.emplace_back(new ValueInput(ValueRequest::AssetLine, QString(), HelpTopic::NetWorth, dialogs));
+        windows.emplace_back(new FundChoose(st.tool<FundState>()));
         for (const auto& window : windows) {
             const int topic = helpContextOf(window.get());
             QVERIFY2(topic != HelpTopic::Menu && anchors.contains(topic), qPrintable(window->objectName()));
@@ -226,7 +230,7 @@ private slots:
         program.frame->menu()->button(QStringLiteral("Canadian"))->click();
         program.dialogs->fileAnswers.push_back(dataFile("MortSampl.umd"));
         qobject_cast<MortgageCalc*>(program.frame->activeTool())->openFile();
-        QCOMPARE(st.Mortgage.ExtraCount, 2);
+        QCOMPARE(st.tool<MortgageState>().ExtraCount, 2);
         QCOMPARE(st.InputValues[1], Currency::fromInt(250000));
         // The fund sample is sensible at 20.00 a share for every fund.
         const Result<std::string> text = readFileSafely(ss(dataFile("DtaSampl.KVS")));

@@ -1,7 +1,7 @@
 // What a screen reader hears of the captioned lists: the caption, the
 // current choice, and the items it can read one by one.
-#include "app/MDIContainer.h"
-#include "app/ToolWindow.h"
+#include "widgets/ToolWindow.h"
+#include "shell/MDIContainer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"

@@ -1,7 +1,7 @@
 // The message window, the yes/no window and where they stand.
-#include "app/AMsgbox.h"
-#include "app/QtDialogs.h"
-#include "app/QtText.h"
+#include "widgets/AMsgbox.h"
+#include "widgets/QtDialogs.h"
+#include "widgets/QtText.h"
 
 #include "support/test_env.h"
 

@@ -1,9 +1,9 @@
 // The header window, the printout's start and reports printed into a PDF.
-#include "app/app_state.h"
-#include "app/personal_settings.h"
-#include "app/PrinterHeaderInput.h"
-#include "app/PrinterOutput.h"
-#include "app/report.h"
+#include "core/app_state.h"
+#include "core/personal_settings.h"
+#include "core/report.h"
+#include "widgets/PrinterHeaderInput.h"
+#include "widgets/PrinterOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 

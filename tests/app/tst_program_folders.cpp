@@ -1,10 +1,10 @@
 // Where the program finds its help files and samples, and where it keeps
 // Personal.fsc, in a build folder and installed.
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ProgramFolders.h"
-#include "app/SettingsStore.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
+#include "shell/ProgramFolders.h"
+#include "shell/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 

@@ -1,9 +1,9 @@
 // The settings window and where Personal.fsc is kept.
-#include "app/app_state.h"
-#include "app/ChangeFnt.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/SettingsStore.h"
+#include "core/app_state.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
+#include "shell/SettingsDialog.h"
+#include "shell/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -40,7 +40,7 @@ struct SettingsWindow {
     AppState state;
     test::ScriptedDialogs dialogs;
     SettingsStore store{programDir.path(), configDir.path()};
-    ChangeFnt window{state, dialogs, store};
+    SettingsDialog window{state, dialogs, store};
     QLineEdit* currency = window.findChild<QLineEdit*>(QStringLiteral("InCurrency"));
     QLineEdit* name = window.findChild<QLineEdit*>(QStringLiteral("InMyName"));
     QPushButton* exit = window.findChild<QPushButton*>(QStringLiteral("ExitFonts"));

@@ -1,7 +1,9 @@
-#include "app/app_state.h"
-#include "app/number_format.h"
-#include "graphs/graph_data.h"
-#include "mortgage/amortization.h"
+#include "core/graph_data.h"
+#include "core/number_format.h"
+#include "tools/investments/fund_values.h"
+#include "tools/mortgage/amortization.h"
+#include "tools/mortgage/mortgage_graph.h"
+#include "tools/retirement/retirement.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +15,25 @@ Currency c(double v) { return Currency::fromDouble(v); }
 
 // A calculator's year table as the retirement, capital and 401(k) windows
 // leave it: column 1 the year, column 4 the year's end value.
-AppState yearTableState(int kind, int years)
+YearTableRows yearTable(int years)
 {
-    AppState s;
-    s.GraphKind = kind;
-    s.ResultsReady = years;
-    s.GraphTitle = "Title";
-    s.YearTable.assign(static_cast<std::size_t>(years + 3), {});
+    YearTableRows table(static_cast<std::size_t>(years + 3));
     for (int y = 1; y <= years + 1; ++y) {
-        s.YearTable[static_cast<std::size_t>(y)][1] = Currency::fromInt(y);
-        s.YearTable[static_cast<std::size_t>(y)][4] = c(1000.0 * y);
+        table[static_cast<std::size_t>(y)][1] = Currency::fromInt(y);
+        table[static_cast<std::size_t>(y)][4] = c(1000.0 * y);
     }
-    s.InputValues.assign(6, Currency());
-    s.InputValues[1] = c(50000);
-    return s;
+    return table;
 }
 
-// The state a mortgage Calculate leaves: its one results record.
-AppState mortgageState(AmortizationInput in)
+GraphSeries fixedAmountGraph(int years)
 {
-    AppState s;
-    s.GraphKind = 4;
-    s.ToolMode = toolModeOf(in.view);
-    const auto r = calculateAmortization(in);
-    s.ResultsReady = r.resultsReady;
-    s.GraphTitle = r.graphTitle;
-    s.Mortgage.Results = MortgageRun{in, r};
-    return s;
+    return retirementGraph("Title", "$Value ", yearTable(years), years, Withdrawal::FixedAmount, c(50000));
+}
+
+// The run a mortgage Calculate keeps.
+MortgageRun mortgageRun(AmortizationInput in)
+{
+    return MortgageRun{in, calculateAmortization(in)};
 }
 
 AmortizationInput defaultMortgage(ScheduleView view)
@@ -54,56 +48,47 @@ AmortizationInput defaultMortgage(ScheduleView view)
 
 } // namespace
 
-TEST(GraphHandOver, KindsTwoFiveAndSevenDrawTheEndOfYearValues)
+TEST(GraphHandOver, YearBarsDrawTheEndOfYearValues)
 {
-    for (int kind : {2, 5, 7}) {
-        AppState s = yearTableState(kind, 3);
-        loadGraphTables(s);
-        const auto series = graphSeries(s, firstView(s));
-        EXPECT_EQ(firstView(s), GraphView::YearBars) << kind;
-        EXPECT_EQ(series.labels, (std::vector<std::string>{"1", "2", "3"}));
-        EXPECT_EQ(series.values, (std::vector<double>{1000, 2000, 3000}));
-        EXPECT_EQ(series.title, "Title");
-        EXPECT_EQ(series.type, ChartType::Bar2D);
-    }
+    const GraphContent content{GraphFamily::YearBars, yearTableBars("Title", "$Value ", yearTable(3), 3, 4), {}};
+    EXPECT_EQ(firstView(content.family), GraphView::YearBars);
+    const auto series = graphSeries(content, firstView(content.family));
+    EXPECT_EQ(series.labels, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(series.values, (std::vector<double>{1000, 2000, 3000}));
+    EXPECT_EQ(series.title, "Title");
+    EXPECT_EQ(series.type, ChartType::Bar2D);
+    const auto percentage = retirementGraph("Title", "", yearTable(3), 3, Withdrawal::Percentage, c(50000));
+    EXPECT_EQ(percentage.values, series.values);
 }
 
 TEST(GraphHandOver, TheRetirementFixedAmountIsShiftedByOneYear)
 {
-    AppState s = yearTableState(3, 3);
-    loadGraphTables(s);
-    const auto series = graphSeries(s, GraphView::YearBars);
     // The starting capital, then the value at the end of years 1 and 2.
-    EXPECT_EQ(series.values, (std::vector<double>{50000, 1000, 2000}));
-    EXPECT_EQ(s.YearTable[4][5], c(3000)); // row N + 1 is filled too
+    EXPECT_EQ(fixedAmountGraph(3).values, (std::vector<double>{50000, 1000, 2000}));
+    EXPECT_EQ(fixedAmountGraph(3).labels, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST(GraphHandOver, ASingleResultIsDrawnAsTwoPoints)
 {
-    AppState s = yearTableState(7, 1);
-    loadGraphTables(s);
-    const auto series = graphSeries(s, GraphView::YearBars);
+    const auto series = yearTableBars("Title", "", yearTable(1), 1, 4);
     ASSERT_EQ(series.values.size(), 2u);
     EXPECT_EQ(series.values[0], 1000);
     EXPECT_EQ(series.labels[1], "2"); // whatever row 2 holds
-    AppState r = yearTableState(3, 1);
-    loadGraphTables(r);
-    EXPECT_EQ(graphSeries(r, GraphView::YearBars).values, (std::vector<double>{50000, 1000}));
+    EXPECT_EQ(fixedAmountGraph(1).values, (std::vector<double>{50000, 1000}));
 }
 
 TEST(GraphHandOver, TheMortgageGraphDrawsTheBalanceAtTheStartOfEachYear)
 {
     for (const ScheduleView view : {ScheduleView::Annual, ScheduleView::All}) {
-        AppState s = mortgageState(defaultMortgage(view));
-        loadGraphTables(s);
-        EXPECT_EQ(s.ResultsReady, 25) << toolModeOf(view);
-        const auto series = graphSeries(s, firstView(s));
+        const MortgageRun run = mortgageRun(defaultMortgage(view));
+        EXPECT_EQ(yearStartBalances(run).size(), 26u) << storedView(view);
+        const auto series = mortgageGraph(run, run.result.graphTitle, "$Value ");
         ASSERT_EQ(series.values.size(), 25u);
         EXPECT_EQ(series.values[0], 100000);
         EXPECT_EQ(series.labels[0], "1");
         EXPECT_EQ(series.labels[24], "25");
         // Point 2: the balance after payment 12.
-        const AmortizationResult& r = s.Mortgage.Results->result;
+        const AmortizationResult& r = run.result;
         EXPECT_EQ(series.values[1], view == ScheduleView::All ? r.schedule[12].c[4].toDouble()
                                                                : r.annual[1].c[4].toDouble());
         EXPECT_NEAR(series.values[1], 99072.41, 0.005);
@@ -115,84 +100,69 @@ TEST(GraphHandOver, AMortgagePaidOffEarlyTakesThePaymentThatLeftOneOrLess)
 {
     AmortizationInput in = defaultMortgage(ScheduleView::All);
     in.frequency = Frequency::BiweeklyAcc; // accelerated: paid off in year 19
-    AppState s = mortgageState(in);
-    const AmortizationResult& r = s.Mortgage.Results->result;
-    loadGraphTables(s);
-    EXPECT_EQ(s.ResultsReady, 19);
-    EXPECT_EQ(s.GraphData[20][5], Currency()); // the end of year 19: paid off
-    EXPECT_EQ(s.GraphData[19][5], r.schedule[18 * 26].c[4]);
+    const MortgageRun run = mortgageRun(in);
+    const AmortizationResult& r = run.result;
+    const auto balances = yearStartBalances(run);
+    ASSERT_EQ(balances.size(), 20u);
+    EXPECT_EQ(balances[19], Currency()); // the end of year 19: paid off
+    EXPECT_EQ(balances[18], r.schedule[18 * 26].c[4]);
+    EXPECT_EQ(mortgageGraph(run, "", "").values.size(), 19u);
 }
 
 TEST(GraphHandOver, ComparisonsAndTheirViews)
 {
-    AppState s;
-    s.GraphKind = 6;
-    s.ResultsReady = 2;
-    s.GraphTitle = "Annual compound growth comparisons";
-    s.GraphLabels = {{"", ""}, {"House", ""}, {"Fund", ""}};
-    s.GraphData.assign(3, {});
-    s.GraphData[1][5] = c(4.5);
-    s.GraphData[2][5] = c(-1.25);
-    EXPECT_EQ(firstView(s), GraphView::Comparison);
-    auto series = graphSeries(s, GraphView::Comparison);
+    const std::vector<std::array<std::string, 2>> labels{{"", ""}, {"House", ""}, {"Fund", ""}};
+    std::vector<std::array<Currency, 6>> values(3);
+    values[1][5] = c(4.5);
+    values[2][5] = c(-1.25);
+    const GraphContent content{GraphFamily::Comparison,
+                               comparisonBars("Annual compound growth comparisons", "Gain %", values, labels, 2), {}};
+    EXPECT_EQ(firstView(content.family), GraphView::Comparison);
+    auto series = graphSeries(content, GraphView::Comparison);
     EXPECT_EQ(series.labels, (std::vector<std::string>{"House", "Fund"}));
     EXPECT_EQ(series.values, (std::vector<double>{4.5, -1.25}));
     EXPECT_EQ(series.axisTitle, "Gain %");
-    EXPECT_EQ(view3D(s), GraphView::Comparison3D);
-    EXPECT_EQ(view2D(s), GraphView::Comparison);
-    EXPECT_EQ(graphSeries(s, GraphView::Comparison3D).type, ChartType::Bar3D);
+    EXPECT_EQ(view3D(content.family), GraphView::Comparison3D);
+    EXPECT_EQ(view2D(content.family), GraphView::Comparison);
+    EXPECT_EQ(graphSeries(content, GraphView::Comparison3D).type, ChartType::Bar3D);
 
-    s.GraphKind = 1;
-    s.ToolMode = 2; // savings comparisons
-    EXPECT_EQ(firstView(s), GraphView::Comparison);
-    EXPECT_EQ(graphSeries(s, GraphView::Comparison).axisTitle, "$Value ");
-    s.ToolMode = 1; // savings: year bars from column 5 as left
-    s.YearTable.assign(4, {});
-    s.YearTable[1][1] = Currency::fromInt(1);
-    s.YearTable[1][5] = c(10);
-    EXPECT_EQ(firstView(s), GraphView::YearBars);
-    EXPECT_EQ(view3D(s), GraphView::YearBars3D);
-    EXPECT_EQ(graphSeries(s, GraphView::YearBars).values.front(), 10);
-    s.GraphKind = 9;
-    EXPECT_EQ(firstView(s), GraphView::YearBars);
+    EXPECT_EQ(valueAxisTitle("$"), "$Value "); // savings comparisons
+    EXPECT_EQ(firstView(GraphFamily::YearBars), GraphView::YearBars);
+    EXPECT_EQ(view3D(GraphFamily::YearBars), GraphView::YearBars3D);
+    EXPECT_EQ(view2D(GraphFamily::YearBars), GraphView::YearBars);
 }
 
 TEST(GraphHandOver, FundsAsGainBarsAndAPieOfWholeUnits)
 {
-    AppState s;
-    s.GraphKind = 0;
-    s.CurrencySymbol = "$";
-    s.Funds.FundCount = 2;
-    s.Funds.FundList[1].name = "Growth Fund";
-    s.Funds.FundList[2].name = "Bond Fund";
-    s.Funds.FundValueTable[1][3] = c(12345.67);
-    s.Funds.FundValueTable[1][5] = c(12.5);
-    s.Funds.FundValueTable[2][3] = c(999.99);
-    s.Funds.FundValueTable[2][5] = c(-3.25);
-    EXPECT_EQ(firstView(s), GraphView::FundGainLoss);
-    const auto bars = graphSeries(s, GraphView::FundGainLoss);
+    FundState funds;
+    funds.FundCount = 2;
+    funds.FundList[1].name = "Growth Fund";
+    funds.FundList[2].name = "Bond Fund";
+    funds.FundValueTable[1][3] = c(12345.67);
+    funds.FundValueTable[1][5] = c(12.5);
+    funds.FundValueTable[2][3] = c(999.99);
+    funds.FundValueTable[2][5] = c(-3.25);
+    const GraphContent content = fundGraph(funds, "$");
+    EXPECT_EQ(firstView(content.family), GraphView::FundGainLoss);
+    const auto bars = graphSeries(content, GraphView::FundGainLoss);
     EXPECT_EQ(bars.title, "Current Value ");
     EXPECT_EQ(bars.axisTitle, "Gain %");
     EXPECT_EQ(bars.values, (std::vector<double>{12.5, -3.25}));
-    const auto pie = graphSeries(s, GraphView::FundPie);
+    const auto pie = graphSeries(content, GraphView::FundPie);
     EXPECT_EQ(pie.title, "Distribution");
     EXPECT_EQ(pie.axisTitle, "$Value ");
     EXPECT_EQ(pie.type, ChartType::Pie3D);
     EXPECT_EQ(pie.values, (std::vector<double>{12345, 999}));
-    EXPECT_EQ(view3D(s), GraphView::Fund3D);
-    EXPECT_EQ(graphSeries(s, GraphView::Fund3D, GraphView::FundPie).title, "Distribution");
-    EXPECT_EQ(graphSeries(s, GraphView::Fund3D, GraphView::FundPie).type, ChartType::Bar3D);
-    EXPECT_EQ(graphSeries(s, GraphView::Fund3D, GraphView::FundGainLoss).values, bars.values);
+    EXPECT_EQ(view3D(content.family), GraphView::Fund3D);
+    EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundPie).title, "Distribution");
+    EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundPie).type, ChartType::Bar3D);
+    EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundGainLoss).values, bars.values);
 }
 
 TEST(GraphHandOver, NothingCalculatedDrawsNothing)
 {
-    AppState s = yearTableState(7, 0);
-    loadGraphTables(s);
-    EXPECT_TRUE(graphSeries(s, GraphView::YearBars).values.empty());
-    AppState empty;
-    empty.GraphKind = 6;
-    EXPECT_TRUE(graphSeries(empty, GraphView::Comparison).values.empty());
+    EXPECT_TRUE(yearTableBars("", "", yearTable(0), 0, 4).values.empty());
+    EXPECT_TRUE(comparisonBars("", "Gain %", {}, {}, 0).values.empty());
 }
 
 // The value axis shows as many decimals as its step needs, so that no two

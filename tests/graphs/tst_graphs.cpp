@@ -1,10 +1,12 @@
 // The chart painter on images, and the graph window with its buttons.
-#include "app/app_state.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "graphs/ChartPainter.h"
-#include "graphs/GraphsAll.h"
-#include "mortgage/MortgageCalc.h"
+#include "core/app_state.h"
+#include "widgets/ChartPainter.h"
+#include "widgets/GraphsAll.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/fund_values.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -262,7 +264,7 @@ private slots:
         QVERIFY(!calc->isVisible());
         QCOMPARE(frame.area()->activeSubWindow()->widget(), graph);
         QCOMPARE(frame.area()->activeSubWindow()->pos(), QPoint(-3, -2));
-        QCOMPARE(frame.state().GraphKind, 4);
+        QCOMPARE(graph->graph()->series().title, std::string("Mortgage balance at start of each Year"));
         QCOMPARE(graph->currentView(), GraphView::YearBars);
         QCOMPARE(graph->graph()->series().values.size(), std::size_t(25));
 
@@ -295,14 +297,14 @@ private slots:
     {
         test::TestProgram program;
         AppState& s = program.frame->state();
-        s.GraphKind = 0;
-        s.Funds.FundCount = 3;
+        s.tool<FundState>().FundCount = 3;
         for (int f = 1; f <= 3; ++f) {
-            s.Funds.FundList[static_cast<std::size_t>(f)].name = "Fund " + std::to_string(f);
-            s.Funds.FundValueTable[static_cast<std::size_t>(f)][3] = Currency::fromInt(1000 * f);
-            s.Funds.FundValueTable[static_cast<std::size_t>(f)][5] = Currency::fromInt(f * 2 - 3);
+            s.tool<FundState>().FundList[static_cast<std::size_t>(f)].name = "Fund " + std::to_string(f);
+            s.tool<FundState>().FundValueTable[static_cast<std::size_t>(f)][3] = Currency::fromInt(1000 * f);
+            s.tool<FundState>().FundValueTable[static_cast<std::size_t>(f)][5] = Currency::fromInt(f * 2 - 3);
         }
-        auto* graph = new GraphsAll(ToolContext{s, *program.dialogs, *program.frame}, nullptr);
+        auto* graph = new GraphsAll(ToolContext{s, *program.dialogs, *program.frame}, nullptr,
+                                    fundGraph(s.tool<FundState>(), s.CurrencySymbol));
         program.frame->showWindow(graph);
         auto* sav2D = graph->findChild<QPushButton*>(QStringLiteral("Sav2D"));
         auto* threeDee = graph->findChild<QPushButton*>(QStringLiteral("ThreeDee"));

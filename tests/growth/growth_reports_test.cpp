@@ -1,5 +1,5 @@
-#include "app/app_state.h"
-#include "growth/growth_reports.h"
+#include "core/app_state.h"
+#include "tools/growth/growth_reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "app/app_state.h"
-#include "app/calc_error.h"
-#include "growth/investment_growth.h"
+#include "core/app_state.h"
+#include "core/calc_error.h"
+#include "tools/growth/growth_state.h"
+#include "tools/growth/investment_growth.h"
 
 #include <gtest/gtest.h>
 
@@ -150,30 +151,30 @@ TEST(InvestmentGrowth, ResultsAreKeptOnceInTheProgramTables)
     AppState st;
     loadSavingsDefaults(st);
     EXPECT_EQ(st.InputValues[2], Currency::fromInt(1200));
-    st.ToolMode = PlanningMode;
-    st.Savings.Frequency = Contribution::Quarterly;
+    st.tool<SavingsState>().Mode = PlanningMode;
+    st.tool<SavingsState>().Frequency = Contribution::Quarterly;
     const SavingsInput in = savingsInput(st);
     keepSavingsResults(st, in, calculateSavings(in));
     EXPECT_EQ(st.ResultsReady, 25);
-    EXPECT_EQ(st.Savings.TablePeriods, 100);
+    EXPECT_EQ(st.tool<SavingsState>().TablePeriods, 100);
     EXPECT_EQ(st.GraphTitle, "Investment value at end of each Year");
     EXPECT_EQ(st.YearTable[25][1], Currency::fromInt(25));
     EXPECT_EQ(st.YearTable[25][5], st.YearTable[100][4]);
 
     AppState cmp;
     loadSavingsDefaults(cmp);
-    cmp.ToolMode = ComparisonsMode;
+    cmp.tool<SavingsState>().Mode = ComparisonsMode;
     for (int i = 1; i <= 16; ++i) {
         cmp.InputValues[1] = Currency::fromInt(i * 100);
         keepSavingsResults(cmp, savingsInput(cmp), calculateSavings(savingsInput(cmp)));
     }
-    EXPECT_EQ(cmp.Savings.ComparisonCount, 16);
+    EXPECT_EQ(cmp.tool<SavingsState>().ComparisonCount, 16);
     EXPECT_EQ(cmp.ResultsReady, 16);
     EXPECT_EQ(cmp.GraphTitle, "Savings Comparisons");
     EXPECT_EQ(cmp.GraphLabels[16][0], "Row  16");
-    EXPECT_EQ(cmp.GraphData[16][5], cmp.Savings.Results->result.finalValue);
+    EXPECT_EQ(cmp.GraphData[16][5], cmp.tool<SavingsState>().Results->result.finalValue);
     EXPECT_FALSE(cmp.ReportLines[1].empty());
-    EXPECT_EQ(cmp.ReportLines[2], comparisonReportLine(savingsInput(cmp), cmp.Savings.Results->result, {}));
+    EXPECT_EQ(cmp.ReportLines[2], comparisonReportLine(savingsInput(cmp), cmp.tool<SavingsState>().Results->result, {}));
 }
 
 TEST(InvestmentGrowth, TheQuickHelpOfEachMode)

@@ -1,7 +1,8 @@
-#include "app/app_state.h"
-#include "app/calc_error.h"
-#include "growth/compound_growth.h"
-#include "growth/plan401k.h"
+#include "core/app_state.h"
+#include "core/calc_error.h"
+#include "tools/growth/compound_growth.h"
+#include "tools/growth/growth_state.h"
+#include "tools/growth/plan401k.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(Plan401K, ResultsAreKeptOnce)
     load401KDefaults(st);
     keep401KResults(st, plan401KInput(st), calculate401K(plan401KInput(st)));
     EXPECT_EQ(st.ResultsReady, 25);
-    EXPECT_EQ(st.YearTable[25][4], st.Plan401K.Results->result.table[25][4]);
+    EXPECT_EQ(st.YearTable[25][4], st.tool<Plan401KState>().Results->result.table[25][4]);
     EXPECT_EQ(st.GraphTitle, "Investment value at end of each Year");
 }
 

@@ -1,6 +1,7 @@
-#include "app/app_state.h"
-#include "growth/investment_growth.h"
-#include "growth/savings_report.h"
+#include "core/app_state.h"
+#include "tools/growth/growth_state.h"
+#include "tools/growth/investment_growth.h"
+#include "tools/growth/savings_report.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST(SavingsReport, SixteenComparisonsTakeASecondPageAndPrintOnce)
 {
     AppState st;
     loadSavingsDefaults(st);
-    st.ToolMode = ComparisonsMode;
+    st.tool<SavingsState>().Mode = ComparisonsMode;
     for (int i = 1; i <= 16; ++i) {
         st.InputValues[1] = Currency::fromInt(i * 1000);
         st.InputValues[7] = Currency::fromInt(i % 2 ? 25 : 10);
@@ -279,7 +280,7 @@ TEST(SavingsReport, SixteenComparisonsTakeASecondPageAndPrintOnce)
     }
     SavingsReportInput report;
     report.header = "Sixteen plans";
-    report.toolMode = ComparisonsMode;
+    report.mode = ComparisonsMode;
     report.reportLines = &st.ReportLines;
     const Report printed = savingsReport(report);
     ASSERT_EQ(printed.pages.size(), 2u);

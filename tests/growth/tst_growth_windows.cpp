@@ -1,15 +1,16 @@
 // The 401(k) window and the compound growth finder, typed into with real keys.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/TextBox.h"
-#include "graphs/GraphsAll.h"
-#include "growth/compound_growth.h"
-#include "growth/FindCompoundCalc.h"
-#include "growth/Plan401KCalc.h"
-#include "growth/plan401k.h"
+#include "core/app_state.h"
+#include "widgets/GraphsAll.h"
+#include "widgets/Grid.h"
+#include "widgets/TextBox.h"
+#include "tools/growth/FindCompoundCalc.h"
+#include "tools/growth/Plan401KCalc.h"
+#include "tools/growth/compound_growth.h"
+#include "tools/growth/growth_state.h"
+#include "tools/growth/plan401k.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"
@@ -53,7 +54,7 @@ private slots:
         w.press("KGraphs");
         auto* graph = w.program.frame->findChild<GraphsAll*>();
         QVERIFY(graph);
-        QCOMPARE(w.state().GraphKind, 7);
+        QCOMPARE(graph->currentView(), GraphView::YearBars);
         QCOMPARE(graph->graph()->series().values.size(), 25u);
         QVERIFY(std::abs(graph->graph()->series().values.back() - 782278.81) < 0.005);
     }
@@ -174,7 +175,7 @@ private slots:
         w.press("FCalc");
         QCOMPARE(w.dialogs().messages, std::vector<int>{3});
         QCOMPARE(w.state().ResultsReady, 1);
-        QCOMPARE(w.state().Compound.RowCounter, 1);
+        QCOMPARE(w.state().tool<CompoundState>().RowCounter, 1);
         QVERIFY(w.state().GraphLabels == labels);
         QVERIFY(w.state().GraphData == points);
         QVERIFY(w.state().ReportLines == lines);

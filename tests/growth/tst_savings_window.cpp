@@ -1,12 +1,13 @@
 // The Investment Growth window in both modes, typed into with real keys.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "graphs/GraphsAll.h"
-#include "growth/investment_growth.h"
-#include "growth/SavingsCalc.h"
+#include "core/app_state.h"
+#include "widgets/GraphsAll.h"
+#include "widgets/Grid.h"
+#include "tools/growth/SavingsCalc.h"
+#include "tools/growth/growth_state.h"
+#include "tools/growth/investment_growth.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(w.grid()->text(0, 1), QStringLiteral("          Invested         Monthly"));
         QCOMPARE(w.grid()->text(481, 0), QStringLiteral("Total:"));
         QCOMPARE(w.state().ResultsReady, 40);
-        QCOMPARE(w.state().Savings.TablePeriods, 480);
+        QCOMPARE(w.state().tool<SavingsState>().TablePeriods, 480);
     }
 
     void theIncreaseAndInflationRatesTakeAMinusTheOthersDoNot()
@@ -173,7 +174,7 @@ private slots:
         QVERIFY(w.dialogs().messages.empty());
         w.click("SCalc"); // the 23rd
         QCOMPARE(w.dialogs().messages, std::vector<int>{6});
-        QCOMPARE(w.state().Savings.ComparisonCount, 22);
+        QCOMPARE(w.state().tool<SavingsState>().ComparisonCount, 22);
         QCOMPARE(w.state().ResultsReady, 22);
     }
 
@@ -184,7 +185,7 @@ private slots:
         w.click("SGraphs");
         auto* graph = w.program.frame->findChild<GraphsAll*>();
         QVERIFY(graph);
-        QCOMPARE(w.state().GraphKind, 1);
+        QCOMPARE(graph->currentView(), GraphView::YearBars);
         QCOMPARE(graph->graph()->series().values.size(), 25u);
         QVERIFY(std::abs(graph->graph()->series().values.back() - 679652.79) < 0.005);
         QCOMPARE(graph->graph()->series().title, std::string("Investment value at end of each Year"));

@@ -1,7 +1,7 @@
 #pragma once
 // Databases for the Investment Manager engine tests, written as the entry
 // window stores them.
-#include "investments/fund_database.h"
+#include "tools/investments/fund_database.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/calc_error.h"
-#include "investments/fund_database.h"
+#include "core/calc_error.h"
+#include "tools/investments/fund_database.h"
 #include "fund_builder.h"
 
 #include <gtest/gtest.h>

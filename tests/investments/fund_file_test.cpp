@@ -1,5 +1,5 @@
-#include "investments/fund_database.h"
-#include "investments/fund_file.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_file.h"
 
 #include <gtest/gtest.h>
 

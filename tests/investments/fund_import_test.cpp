@@ -1,4 +1,4 @@
-#include "investments/fund_import.h"
+#include "tools/investments/fund_import.h"
 
 #include <gtest/gtest.h>
 

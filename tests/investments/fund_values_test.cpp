@@ -1,7 +1,7 @@
-#include "app/calc_error.h"
-#include "investments/fund_database.h"
+#include "core/calc_error.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_values.h"
 #include "fund_builder.h"
-#include "investments/fund_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
 // Importing a comma-separated file of transactions from the Investment
 // Management Menu: the file dialog, the preview window and what it stores.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/QtText.h"
-#include "app/ToolWindow.h"
-#include "investments/fund_database.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "widgets/ToolWindow.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/investments_help.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"
@@ -40,7 +42,7 @@ struct Importer : test::OpenedTool {
     bool menuHidden = false;
 
     explicit Importer(bool withHelp = false) : test::OpenedTool("Manager", withHelp) {}
-    FundState& db() { return state().Funds; }
+    FundState& db() { return state().tool<FundState>(); }
     QString write(const char* name, const QByteArray& bytes)
     {
         const QString path = files.filePath(QString::fromLatin1(name));

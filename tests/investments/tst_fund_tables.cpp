@@ -1,15 +1,17 @@
 // Current prices, the table window (current values and records), the fund
 // chooser, the one-fund valuation, the graph hand-over and printing.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/QtText.h"
-#include "graphs/GraphsAll.h"
-#include "investments/FundCurrValue.h"
-#include "investments/FundTable.h"
-#include "investments/fund_database.h"
-#include "investments/fund_values.h"
+#include "core/app_state.h"
+#include "widgets/GraphsAll.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "tools/investments/FundCurrValue.h"
+#include "tools/investments/FundTable.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/fund_values.h"
+#include "tools/investments/investments_help.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"
@@ -49,7 +51,7 @@ FundState twoFunds()
 }
 
 struct Tables : test::OpenedTool {
-    Tables(bool withHelp = false) : test::OpenedTool("Manager", withHelp) { state().Funds = twoFunds(); }
+    Tables(bool withHelp = false) : test::OpenedTool("Manager", withHelp) { state().tool<FundState>() = twoFunds(); }
     template <class T> T* find(const char* name) { return program.frame->findChild<T*>(QString::fromLatin1(name)); }
     Grid* prices() { return find<Grid>("CPGrid"); }
     Grid* table() { return find<Grid>("TGrid"); }
@@ -97,7 +99,7 @@ private slots:
     void aValuationThatCannotBeHeldChangesNothing()
     {
         Tables t;
-        FundState& db = t.state().Funds;
+        FundState& db = t.state().tool<FundState>();
         db = emptyFundDatabase();
         addFund(db, "Long");
         addFund(db, "Short");
@@ -137,13 +139,13 @@ private slots:
         // A held fund without a price: message 24, the typed price kept.
         t.click("CurValOK");
         QCOMPARE(t.dialogs().messages, std::vector<int>{24});
-        QCOMPARE(t.state().Funds.FundValueTable[1][2], Currency::fromInt(12));
+        QCOMPARE(t.state().tool<FundState>().FundValueTable[1][2], Currency::fromInt(12));
         t.typePrice(2, QStringLiteral("6.5"));
         t.click("CurValOK");
 
         QVERIFY(t.table());
         QCOMPARE(t.program.frame->windowTitle(), QStringLiteral(" Current Value of all Funds"));
-        QCOMPARE(t.state().Funds.ValuesReady, 1);
+        QCOMPARE(t.state().tool<FundState>().ValuesReady, 1);
         Grid* g = t.table();
         QCOMPARE(g->cols(), 9);
         QCOMPARE(g->text(0, 8), QStringLiteral("Annual return %"));
@@ -160,7 +162,7 @@ private slots:
         t.click("DrwGraph");
         auto* graph = t.find<GraphsAll>("GraphsAll");
         QVERIFY(graph && graph->isVisible());
-        QCOMPARE(t.state().GraphKind, 0);
+        QCOMPARE(graph->currentView(), GraphView::FundGainLoss);
         QCOMPARE(graph->graph()->series().labels.front(), std::string("Growth Fund"));
         graph->exitGraph();
         QVERIFY(t.find<FundTable>("FundTable")->isVisible());
@@ -173,7 +175,7 @@ private slots:
         t.click("Printr");
         QVERIFY(QFile::exists(t.dialogs().printedTo));
         t.click("TExit");
-        QCOMPARE(t.state().Funds.ValuesReady, 0);
+        QCOMPARE(t.state().tool<FundState>().ValuesReady, 0);
         QCOMPARE(t.program.frame->windowTitle(), QStringLiteral(" Investment Management Menu"));
         t.press("CompCurr");
         QCOMPARE(t.prices()->text(1, 1), QStringLiteral("12.00"));
@@ -184,7 +186,7 @@ private slots:
         Tables t;
         t.answerChooser(-1);
         t.press("Display");
-        QCOMPARE(t.state().Funds.ActiveFund, 0);
+        QCOMPARE(t.state().tool<FundState>().ActiveFund, 0);
         QVERIFY(t.tool->isVisible()); // cancelled: the menu stays
 
         t.answerChooser(0);
@@ -202,7 +204,7 @@ private slots:
         QCOMPARE(g->text(9, 5), QStringLiteral("14.29%"));
         QVERIFY(t.find<FundTable>("FundTable")->trailer().find("1,200.00") != std::string::npos);
         t.click("TExit");
-        QCOMPARE(t.state().Funds.ActiveFund, 0);
+        QCOMPARE(t.state().tool<FundState>().ActiveFund, 0);
 
         // A fund of dividend shares only cannot be valued: message 26.
         t.answerChooser(1);

@@ -1,14 +1,16 @@
 // The Investment Management Menu and the record entry window, worked with
 // real keys and the scripted dialogs.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/QtText.h"
-#include "investments/FundMenu.h"
-#include "investments/FundRecordEntry.h"
-#include "investments/fund_database.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "tools/investments/FundMenu.h"
+#include "tools/investments/FundRecordEntry.h"
+#include "tools/investments/fund_database.h"
+#include "tools/investments/fund_state.h"
+#include "tools/investments/investments_help.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"
@@ -33,7 +35,7 @@ struct Manager : test::OpenedTool {
     QTemporaryDir files;
 
     explicit Manager(bool withHelp = false) : test::OpenedTool("Manager", withHelp) {}
-    FundState& db() { return state().Funds; }
+    FundState& db() { return state().tool<FundState>(); }
     QString path(const char* name) { return files.filePath(QString::fromLatin1(name)); }
     QString info() { return label("InfoBox"); }
 
@@ -178,7 +180,7 @@ private slots:
         QCOMPARE(m.dialogs().messages, std::vector<int>{17}); // no record picked yet
         m.records()->setCurrentCell(1, 0);
         m.pressEntry("Correctrec");
-        QCOMPARE(m.state().ToolMode, 1);
+        QVERIFY(m.db().Correcting);
         QVERIFY(!m.in<QComboBox>("ETransType")->isEnabled());
         QCOMPARE(m.in<QLineEdit>("InNumber")->text(), QStringLiteral("100.0000"));
         QCOMPARE(m.in<QLineEdit>("InPrice")->text(), QStringLiteral("$10.0000"));
@@ -187,7 +189,7 @@ private slots:
         QCOMPARE(m.db().RecordCount, 1);
         QCOMPARE(m.db().RecordTable[1].shares, Currency::fromInt(-100));
         QCOMPARE(m.db().RecordTable[1].bookValue, Currency::fromInt(-1050));
-        QCOMPARE(m.state().ToolMode, 0);
+        QVERIFY(!m.db().Correcting);
 
         // Deleting the only record leaves the fund; deleting again removes it.
         m.records()->setCurrentCell(1, 0);
@@ -267,7 +269,7 @@ private slots:
                                                                           {}, {}}, 1, before.date, 1);
             m.records()->setCurrentCell(1, 0);
             m.pressEntry("Correctrec");
-            QCOMPARE(m.state().ToolMode, 1);
+            QVERIFY(m.db().Correcting);
             m.typeInto("InPrice", price);
             m.typeInto("InNumber", shares);
             m.pressEntry("AddaRec");
@@ -286,7 +288,7 @@ private slots:
         QCOMPARE(m.records()->text(2, 0), QString());
         if (correction) {
             QCOMPARE(m.db().RecordTable[1].price, Currency::fromInt(10));
-            QCOMPARE(m.state().ToolMode, 0);
+            QVERIFY(!m.db().Correcting);
             QVERIFY(m.in<QComboBox>("ETransType")->isEnabled());
         } else {
             QCOMPARE(m.db().RecordTable[1].shares, before.shares);
@@ -341,7 +343,6 @@ private slots:
         QCOMPARE(m.info(), QStringLiteral(" funds.kvs    Funds = 2    Records = 1 "));
         m.press("CompCurr");
         QCOMPARE(m.dialogs().messages.back(), 28); // a fund without records
-        QCOMPARE(m.state().ToolMode, 0);
 
         m.dialogs().fileAnswers = {m.path("growth")};
         m.press("SaveFile");
@@ -382,14 +383,17 @@ private slots:
         m.dialogs().fileAnswers = {folder + QStringLiteral("/growth.kvs")};
         m.press("SaveFile");
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QCOMPARE(m.dialogs().messages.back(), 25);
+        // Not a bad name: the file and the system's reason are named.
+        QVERIFY2(m.dialogs().notices.back().contains(QStringLiteral("growth.kvs"))
+                     && m.dialogs().notices.back().contains(QStringLiteral("read-only")),
+                 qPrintable(m.dialogs().notices.back()));
         QCOMPARE(m.db().DatabaseChanged, 1);
         m.dialogs().replies = {true};
         QVERIFY(!m.program.frame->close()); // closing the program asks too
         m.dialogs().replies = {false};
         m.press("FExit");
         QCOMPARE(m.program.frame->windowTitle(), QStringLiteral(" Fiscalia Menu"));
-        QCOMPARE(m.state().Funds.FundCount, 0);
+        QCOMPARE(m.state().tool<FundState>().FundCount, 0);
         QVERIFY(m.state().CurrentFileName.empty());
     }
 

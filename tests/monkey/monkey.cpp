@@ -13,11 +13,11 @@
 // scratch folder, the file dialog is only ever pointed at a scratch folder of
 // files, and printing goes to a scratch PDF (FISCALIA_PRINT_TO).
 
-#include "app/GuardedApplication.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ProgramFolders.h"
+#include "shell/GuardedApplication.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
+#include "shell/ProgramFolders.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/calc_error.h"
-#include "mortgage/amortization.h"
+#include "core/calc_error.h"
+#include "tools/mortgage/amortization.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,7 @@ TEST(Amortization, TheIncreaseRaisesEveryPayment)
     const auto r = calculateAmortization(in);
     EXPECT_NEAR(r.increaseAmount, 917.5273207627645 * 0.05, 1e-4);
     EXPECT_EQ(r.ppPercent, "      $45.88");
-    EXPECT_EQ(r.label16, " P+I includes      5.000%");
+    EXPECT_EQ(r.piIncludesCaption, " P+I includes      5.000%");
     EXPECT_LT(r.payments, 300);
 }
 
@@ -182,7 +182,7 @@ TEST(Amortization, TheAnnualViewFoldsYears)
 TEST(Amortization, AnAnnualScheduleShorterThanHalfAYearHasNoResults)
 {
     auto in = mortgage(Frequencies[0], Compoundings[0], ScheduleView::Annual);
-    in.loanMode = 2;
+    in.kind = LoanKind::Loan;
     in.term = Currency::fromDouble(5.0 / 12.0); // 5 months
     const auto r = calculateAmortization(in);
     EXPECT_EQ(r.payments, 5);
@@ -215,7 +215,7 @@ TEST(Amortization, TermLimitsAndTheLongestSchedule)
     EXPECT_LE(r.payments, 52 * 40 + 50);
     EXPECT_EQ(row(r, r.payments).c[4], Currency());
     // A loan longer than the table (a damaged file) is refused, not overrun.
-    in.loanMode = 2;
+    in.kind = LoanKind::Loan;
     in.term = Currency::fromDouble(40.5);
     EXPECT_THROW(calculateAmortization(in), CalcError);
     // Huge amounts overflow into a refusal.
@@ -228,7 +228,7 @@ TEST(Amortization, TermLimitsAndTheLongestSchedule)
 TEST(Amortization, LoanModeCountsInMonths)
 {
     AmortizationInput in;
-    in.loanMode = 2;
+    in.kind = LoanKind::Loan;
     in.principal = Currency::fromInt(20000);
     in.rate = Currency::fromDouble(10.125);
     in.term = Currency::fromDouble(48.0 / 12.0);

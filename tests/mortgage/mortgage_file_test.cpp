@@ -1,6 +1,7 @@
-#include "app/app_state.h"
-#include "mortgage/amortization.h"
-#include "mortgage/mortgage_file.h"
+#include "core/app_state.h"
+#include "tools/mortgage/amortization.h"
+#include "tools/mortgage/mortgage_file.h"
+#include "tools/mortgage/mortgage_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ MortgageFile example()
     f.datesOn = 0;
     f.daysChoice = 1;
     f.view = ScheduleView::Annual;
-    f.loanMode = 1;
+    f.kind = LoanKind::Mortgage;
     f.daysInYear = 365.0f;
     return f;
 }
@@ -49,7 +50,7 @@ TEST(MortgageFile, WritesTheFifteenFieldsAndTheYearLines)
 TEST(MortgageFile, ReadsBackWhatItWrote)
 {
     auto f = example();
-    f.loanMode = 2;
+    f.kind = LoanKind::Loan;
     f.term = Currency::fromDouble(4.1667);
     f.frequency = Frequencies[4];
     f.compounding = Compoundings[3];
@@ -70,7 +71,7 @@ TEST(MortgageFile, ReadsBackWhatItWrote)
     EXPECT_EQ(back->startDate, f.startDate);
     EXPECT_EQ(back->datesOn, 1);
     EXPECT_EQ(back->view, ScheduleView::All);
-    EXPECT_EQ(back->loanMode, 2);
+    EXPECT_EQ(back->kind, LoanKind::Loan);
     EXPECT_EQ(back->daysChoice, 2);
     EXPECT_EQ(back->daysInYear, 364.0f);
     EXPECT_EQ(back->piIncrease, 0.125f);
@@ -142,33 +143,33 @@ TEST(MortgageFile, TheCountOfAdditionalPaymentsComesFromTheAmounts)
     EXPECT_EQ(f->extraCount, 1);
     AppState st;
     applyMortgageFile(*f, st);
-    EXPECT_EQ(st.Mortgage.ExtraCount, 1);
-    EXPECT_TRUE(additionalPaymentsInForce(st.Mortgage));
+    EXPECT_EQ(st.tool<MortgageState>().ExtraCount, 1);
+    EXPECT_TRUE(additionalPaymentsInForce(st.tool<MortgageState>()));
     EXPECT_EQ(amortizationInput(st).extraCount, 1);
 }
 
 TEST(MortgageFile, StateFileAndEngineInputAgree)
 {
     AppState st;
-    loadMortgageDefaults(st, 2);
-    st.Mortgage.PaymentFrequency = Frequency::WeeklyAcc;
-    st.Mortgage.CompoundingPeriod = Compounding::Semiannual;
-    st.ToolMode = toolModeOf(ScheduleView::All);
-    setDaysChoice(st.Mortgage, 2);
-    st.Mortgage.ExtraRows = 4;
-    st.Mortgage.ExtraPayments[3][2] = Currency::fromInt(700);
-    st.Mortgage.ExtraCount = countExtraPayments(st.Mortgage);
+    loadMortgageDefaults(st, LoanKind::Loan);
+    st.tool<MortgageState>().PaymentFrequency = Frequency::WeeklyAcc;
+    st.tool<MortgageState>().CompoundingPeriod = Compounding::Semiannual;
+    st.tool<MortgageState>().View = ScheduleView::All;
+    setDaysChoice(st.tool<MortgageState>(), 2);
+    st.tool<MortgageState>().ExtraRows = 4;
+    st.tool<MortgageState>().ExtraPayments[3][2] = Currency::fromInt(700);
+    st.tool<MortgageState>().ExtraCount = countExtraPayments(st.tool<MortgageState>());
     const MortgageFile file = mortgageFileOf(st);
     EXPECT_EQ(file.years.size(), 4u);
     EXPECT_EQ(file.extraCount, 1);
 
     AppState back;
-    loadMortgageDefaults(back, 1);
+    loadMortgageDefaults(back, LoanKind::Mortgage);
     applyMortgageFile(*parseMortgageFile(serializeMortgageFile(file)), back);
     const AmortizationInput a = amortizationInput(st);
     const AmortizationInput b = amortizationInput(back);
     EXPECT_EQ(b.principal, Currency::fromInt(20000));
-    EXPECT_EQ(b.loanMode, 2);
+    EXPECT_EQ(b.kind, LoanKind::Loan);
     EXPECT_EQ(b.frequency, a.frequency);
     EXPECT_EQ(b.compounding, a.compounding);
     EXPECT_EQ(b.view, ScheduleView::All);
@@ -178,9 +179,9 @@ TEST(MortgageFile, StateFileAndEngineInputAgree)
 
     // A changed term empties the plan: the next save writes no year lines
     // left over from it.
-    emptyExtraPayments(back.Mortgage);
+    emptyExtraPayments(back.tool<MortgageState>());
     EXPECT_TRUE(mortgageFileOf(back).years.empty());
-    EXPECT_FALSE(additionalPaymentsInForce(back.Mortgage));
+    EXPECT_FALSE(additionalPaymentsInForce(back.tool<MortgageState>()));
 }
 
 TEST(MortgageFile, DaysOptions)

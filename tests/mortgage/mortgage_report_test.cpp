@@ -1,5 +1,5 @@
 // Whole pages of the mortgage printout, as they must print.
-#include "mortgage/mortgage_report.h"
+#include "tools/mortgage/mortgage_report.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +315,7 @@ TEST(MortgageReport, TheAnnualViewWithAnIncreaseAndAnAdditionalPayment)
 TEST(MortgageReport, ALoanPrintsMonths)
 {
     AmortizationInput in;
-    in.loanMode = 2;
+    in.kind = LoanKind::Loan;
     in.principal = Currency::fromInt(20000);
     in.rate = Currency::fromDouble(10.125);
     in.term = Currency::fromInt(4);

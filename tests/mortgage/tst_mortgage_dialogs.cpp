@@ -1,9 +1,10 @@
 // The additional-payments, days-in-year and start-date windows.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "mortgage/MortDateInput.h"
-#include "mortgage/MortIRFTable.h"
-#include "mortgage/MortPrePay.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "tools/mortgage/DaysInYearDialog.h"
+#include "tools/mortgage/MortDateInput.h"
+#include "tools/mortgage/MortPrePay.h"
+#include "tools/mortgage/mortgage_state.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -26,7 +27,7 @@ struct State {
     {
         state.InputValues.assign(6, Currency());
         state.InputValues[3] = Currency::fromInt(25);
-        state.Mortgage.StartDate = *Date::fromYmd(2027, 3, 15);
+        state.tool<MortgageState>().StartDate = *Date::fromYmd(2027, 3, 15);
     }
 };
 
@@ -56,7 +57,7 @@ private slots:
         QTest::keyClick(percent, Qt::Key_Return);
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("UsePrePay"))->hasFocus());
         QCOMPARE(percent->text(), QStringLiteral("    5.000%"));
-        QCOMPARE(s.state.Mortgage.PIIncrease, 0.05f);
+        QCOMPARE(s.state.tool<MortgageState>().PIIncrease, 0.05f);
     }
 
     void aPercentageOverOneHundredIsCut()
@@ -70,7 +71,7 @@ private slots:
         QTest::keyClick(percent, Qt::Key_Return);
         QCOMPARE(s.dialogs.messages, std::vector<int>{52});
         QCOMPARE(percent->text(), QStringLiteral("  100.000%"));
-        QCOMPARE(s.state.Mortgage.PIIncrease, 1.0f);
+        QCOMPARE(s.state.tool<MortgageState>().PIIncrease, 1.0f);
     }
 
     void amountsAreTypedIntoTheGrid()
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(grid->currentCol(), 1);
         QTest::keyClicks(grid, QStringLiteral("2500.555"));
         QCOMPARE(grid->text(1, 1), QStringLiteral("2,500.55")); // the third decimal is ignored
-        QCOMPARE(s.state.Mortgage.ExtraPayments[1][2], Currency::fromDouble(2500.55));
+        QCOMPARE(s.state.tool<MortgageState>().ExtraPayments[1][2], Currency::fromDouble(2500.55));
         QTest::keyClicks(grid, QStringLiteral("x\""));
         QCOMPARE(s.dialogs.beeps, 1); // the quote is dropped without a beep
         QTest::keyClick(grid, Qt::Key_Return);
@@ -96,16 +97,16 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Backspace);
         QCOMPARE(grid->text(2, 1), QStringLiteral(".00"));
         QTest::keyClicks(grid, QStringLiteral("75"));
-        QCOMPARE(s.state.Mortgage.ExtraPayments[2][2], Currency::fromInt(75));
+        QCOMPARE(s.state.tool<MortgageState>().ExtraPayments[2][2], Currency::fromInt(75));
         QTest::keyClick(grid, Qt::Key_Delete);
-        QCOMPARE(s.state.Mortgage.ExtraPayments[2][2], Currency());
+        QCOMPARE(s.state.tool<MortgageState>().ExtraPayments[2][2], Currency());
         grid->setCurrentCell(3, 0); // the year column takes no typing
         QTest::keyClicks(grid, QStringLiteral("9"));
         QCOMPARE(grid->text(3, 0), QStringLiteral("3"));
-        QCOMPARE(s.state.Mortgage.ExtraPayments[3][2], Currency());
+        QCOMPARE(s.state.tool<MortgageState>().ExtraPayments[3][2], Currency());
         window.findChild<QPushButton*>(QStringLiteral("UsePrePay"))->click();
-        QCOMPARE(s.state.Mortgage.ExtraCount, 1);
-        QCOMPARE(s.state.Mortgage.ExtraRows, 25);
+        QCOMPARE(s.state.tool<MortgageState>().ExtraCount, 1);
+        QCOMPARE(s.state.tool<MortgageState>().ExtraRows, 25);
     }
 
     void anAmountTooLargeForTheTableIsRefusedAsItIsTyped()
@@ -117,7 +118,7 @@ private slots:
         QTest::keyClicks(grid, QString(20, QLatin1Char('9'))); // no crash: the digits that do not fit beep
         QCOMPARE(grid->text(1, 1), QStringLiteral("99,999,999,999,999.00"));
         QCOMPARE(s.dialogs.beeps, 6);
-        QCOMPARE(s.state.Mortgage.ExtraPayments[1][2].raw(), Currency::fromInt(99999999999999).raw());
+        QCOMPARE(s.state.tool<MortgageState>().ExtraPayments[1][2].raw(), Currency::fromInt(99999999999999).raw());
         QVERIFY(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(grid->text(1, 1)));
     }
 
@@ -137,9 +138,9 @@ private slots:
     void eraseAllEmptiesEverything()
     {
         State s;
-        s.state.Mortgage.ExtraPayments[4][2] = Currency::fromInt(900);
-        s.state.Mortgage.ExtraCount = 1;
-        s.state.Mortgage.PIIncrease = 0.1f;
+        s.state.tool<MortgageState>().ExtraPayments[4][2] = Currency::fromInt(900);
+        s.state.tool<MortgageState>().ExtraCount = 1;
+        s.state.tool<MortgageState>().PIIncrease = 0.1f;
         MortPrePay window(s.state, s.dialogs);
         showActive(window);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
@@ -149,9 +150,9 @@ private slots:
         window.findChild<QPushButton*>(QStringLiteral("DoNotUse"))->click();
         QCOMPARE(grid->text(4, 1), QStringLiteral(".00"));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("InPercent"))->text(), QStringLiteral("    0.000%"));
-        QCOMPARE(s.state.Mortgage.PIIncrease, 0.0f);
+        QCOMPARE(s.state.tool<MortgageState>().PIIncrease, 0.0f);
         window.findChild<QPushButton*>(QStringLiteral("UsePrePay"))->click();
-        QCOMPARE(s.state.Mortgage.ExtraCount, 0);
+        QCOMPARE(s.state.tool<MortgageState>().ExtraCount, 0);
     }
 
     void aShorterTermShowsItsYears()
@@ -184,29 +185,29 @@ private slots:
         QFETCH(double, biweekly);
         QFETCH(double, weekly);
         State s;
-        MortIRFTable window(s.state);
+        DaysInYearDialog window(s.state);
         showActive(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Accelerated payments"));
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("IRFactor1"))->isChecked());
         window.findChild<QRadioButton*>(QStringLiteral("IRFactor%1").arg(option))->click();
         window.findChild<QPushButton*>(QStringLiteral("ExitMort"))->click();
-        QCOMPARE(s.state.Mortgage.DaysChoice, option);
-        QCOMPARE(s.state.Mortgage.DaysInYear, days);
-        QCOMPARE(s.state.Mortgage.BiweeklyPeriods, biweekly);
-        QCOMPARE(s.state.Mortgage.WeeklyPeriods, weekly);
+        QCOMPARE(s.state.tool<MortgageState>().DaysChoice, option);
+        QCOMPARE(s.state.tool<MortgageState>().DaysInYear, days);
+        QCOMPARE(s.state.tool<MortgageState>().BiweeklyPeriods, biweekly);
+        QCOMPARE(s.state.tool<MortgageState>().WeeklyPeriods, weekly);
     }
 
     void aDayOptionCheckedByAScreenReaderCounts()
     {
         State s;
-        MortIRFTable window(s.state);
+        DaysInYearDialog window(s.state);
         showActive(window);
         auto* option = window.findChild<QRadioButton*>(QStringLiteral("IRFactor2"));
         QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
             QAccessibleActionInterface::toggleAction());
         window.findChild<QPushButton*>(QStringLiteral("ExitMort"))->click();
-        QCOMPARE(s.state.Mortgage.DaysChoice, 2);
-        QCOMPARE(s.state.Mortgage.BiweeklyPeriods, 26.0);
+        QCOMPARE(s.state.tool<MortgageState>().DaysChoice, 2);
+        QCOMPARE(s.state.tool<MortgageState>().BiweeklyPeriods, 26.0);
     }
 
     void aValidDateAfterARefusalLetsOkClose()
@@ -225,7 +226,7 @@ private slots:
         ok->setFocus(Qt::MouseFocusReason); // the press of "OK" leaves the box
         ok->click();
         QVERIFY(!window.isVisible());
-        QCOMPARE(s.state.Mortgage.StartDate, *Date::fromYmd(2027, 4, 1));
+        QCOMPARE(s.state.tool<MortgageState>().StartDate, *Date::fromYmd(2027, 4, 1));
     }
 
     void theStartDateIsTypedInTheShortForm()
@@ -241,7 +242,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("OkExit"))->hasFocus());
         QCOMPARE(box->text(), QStringLiteral("1/31/2028"));
-        QCOMPARE(s.state.Mortgage.StartDate, *Date::fromYmd(2028, 1, 31));
+        QCOMPARE(s.state.tool<MortgageState>().StartDate, *Date::fromYmd(2028, 1, 31));
     }
 
     void otherDateFormsAreShownBackInTheShortForm()
@@ -257,7 +258,7 @@ private slots:
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(box, QStringLiteral("2/1/30"));
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(s.state.Mortgage.StartDate, *Date::fromYmd(2030, 2, 1));
+        QCOMPARE(s.state.tool<MortgageState>().StartDate, *Date::fromYmd(2030, 2, 1));
         QVERIFY(s.dialogs.messages.empty());
     }
 
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(s.dialogs.messages, std::vector<int>{10});
         QCOMPARE(box->text(), QStringLiteral("3/15/2027"));
         QVERIFY(box->hasFocus());
-        QCOMPARE(s.state.Mortgage.StartDate, *Date::fromYmd(2027, 3, 15));
+        QCOMPARE(s.state.tool<MortgageState>().StartDate, *Date::fromYmd(2027, 3, 15));
         // OK with a wrong date typed keeps the window open.
         QTest::keyClicks(box, QStringLiteral("nonsense"));
         ok->click();

@@ -1,10 +1,11 @@
 // The mortgage window's dialogs, files and printout, driven from the window.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/QtText.h"
-#include "mortgage/MortgageCalc.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -60,7 +61,7 @@ struct Window {
     std::vector<std::array<Currency, 7>> schedule()
     {
         std::vector<std::array<Currency, 7>> rows;
-        const AmortizationResult& r = state().Mortgage.Results->result;
+        const AmortizationResult& r = state().tool<MortgageState>().Results->result;
         for (int m = 1; m <= r.rowCount; ++m)
             rows.push_back(r.schedule[static_cast<std::size_t>(m)].c);
         return rows;
@@ -178,8 +179,8 @@ private slots:
         };
         w.calc->additionalPayments();
         QVERIFY(w.indicatorOn());
-        QCOMPARE(w.state().Mortgage.ExtraCount, 1);
-        QCOMPARE(w.state().Mortgage.PIIncrease, 0.025f);
+        QCOMPARE(w.state().tool<MortgageState>().ExtraCount, 1);
+        QCOMPARE(w.state().tool<MortgageState>().PIIncrease, 0.025f);
         w.calc->calculate();
         QCOMPARE(w.label("Label16"), QStringLiteral(" P+I includes      2.500%"));
         const auto before = w.schedule();
@@ -190,8 +191,8 @@ private slots:
         QVERIFY(!w.indicatorOn());
         w.openFrom(w.path("extra.umd"));
         QVERIFY(w.indicatorOn());
-        QCOMPARE(w.state().Mortgage.ExtraPayments[3][2], Currency::fromInt(1000));
-        QCOMPARE(w.state().Mortgage.ExtraCount, 1);
+        QCOMPARE(w.state().tool<MortgageState>().ExtraPayments[3][2], Currency::fromInt(1000));
+        QCOMPARE(w.state().tool<MortgageState>().ExtraCount, 1);
         w.calc->calculate();
         QVERIFY(w.schedule() == before);
 
@@ -213,9 +214,9 @@ private slots:
         QCOMPARE(w.state().LastLoanFile, ss(w.path("car.uld")));
         w.exit();
         w.open("Canadian");
-        QCOMPARE(w.state().LoanMode, 1);
+        QCOMPARE(w.state().tool<MortgageState>().Kind, LoanKind::Mortgage);
         w.openFrom(w.path("car.uld"));
-        QCOMPARE(w.state().LoanMode, 2);
+        QCOMPARE(w.state().tool<MortgageState>().Kind, LoanKind::Loan);
         QCOMPARE(w.program.frame->windowTitle(), QStringLiteral("Personal Loan Tables"));
         QCOMPARE(w.label("Label3"), QStringLiteral(" Payback period of the      loan in months."));
         QCOMPARE(w.boxText("InTerm"), QStringLiteral("              48"));
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(w.dialogs().messages, std::vector<int>{13});
         QCOMPARE(w.boxText("InPrincipal"), QStringLiteral("   $100,000.00"));
         QCOMPARE(w.state().InputValues[1], Currency::fromInt(100000));
-        QCOMPARE(w.state().LoanMode, 1);
+        QCOMPARE(w.state().tool<MortgageState>().Kind, LoanKind::Mortgage);
         QCOMPARE(w.state().LastMortgageFile, std::string()); // the remembered name is forgotten
         QVERIFY(w.calc->isVisible());
     }

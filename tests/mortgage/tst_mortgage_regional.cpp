@@ -1,12 +1,13 @@
 // The mortgage window under a decimal-comma, day-first locale (German):
 // figures use its separators, its decimal separator is typed as the point,
 // dates read and show day first, and files stay as they are everywhere.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/QtText.h"
-#include "mortgage/MortgageCalc.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -99,7 +100,7 @@ private slots:
             dialog.findChild<QPushButton*>(QStringLiteral("OkExit"))->click();
         };
         w.calc->toggleDates();
-        QCOMPARE(w.state().Mortgage.StartDate, *Date::fromYmd(2027, 1, 31));
+        QCOMPARE(w.state().tool<MortgageState>().StartDate, *Date::fromYmd(2027, 1, 31));
         w.calc->calculate();
         auto* grid = w.calc->findChild<Grid*>(QStringLiteral("MGrid"));
         QCOMPARE(grid->text(1, 0), QStringLiteral("31.01.2027"));
@@ -109,7 +110,7 @@ private slots:
     void filesAreTheSameInEveryLocale()
     {
         Window w;
-        w.state().Mortgage.StartDate = *Date::fromYmd(2027, 1, 31);
+        w.state().tool<MortgageState>().StartDate = *Date::fromYmd(2027, 1, 31);
         w.calc->calculate();
         QTemporaryDir dir;
         w.program.dialogs->fileAnswers.push_back(dir.filePath(QStringLiteral("house")));

@@ -1,14 +1,15 @@
 // The Mortgage and Loan Tables window, typed into with real keys.
-#include "app/app_state.h"
-#include "app/GreenBox.h"
-#include "app/Grid.h"
-#include "app/QtText.h"
-#include "app/WindowLayout.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ToolWindow.h"
-#include "mortgage/amortization.h"
-#include "mortgage/MortgageCalc.h"
+#include "core/app_state.h"
+#include "widgets/GreenBox.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WindowLayout.h"
+#include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/amortization.h"
+#include "tools/mortgage/mortgage_state.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -85,13 +86,13 @@ private slots:
         QCOMPARE(w.get<QComboBox>("Comperiod")->currentText(), QStringLiteral("      Monthly"));
         QCOMPARE(w.get<QComboBox>("FreqPmt")->count(), 6);
         QVERIFY(w.get<QRadioButton>("Option2")->isChecked());
-        QCOMPARE(w.state().ToolMode, 1);
+        QCOMPARE(w.state().tool<MortgageState>().View, ScheduleView::Annual);
         QCOMPARE(w.label("Label1"), QStringLiteral(" Principal amount of           mortgage."));
         QCOMPARE(w.label("Label16"), QStringLiteral(" P+I includes      0.000%"));
         QCOMPARE(w.grid()->text(0, 0), QStringLiteral(" Payment  Year"));
         QCOMPARE(w.grid()->text(0, 5), QStringLiteral("Cumulative Principal"));
         QVERIFY(w.grid()->rows() >= 23);
-        QCOMPARE(w.state().Mortgage.DaysInYear, 365.0f);
+        QCOMPARE(w.state().tool<MortgageState>().DaysInYear, 365.0f);
     }
 
     void theLoanModeTreatsFortyEightMonthsAsFourYears()
@@ -108,7 +109,7 @@ private slots:
         w.click("MCalc");
         QVERIFY(w.dialogs().messages.empty());
         QCOMPARE(w.label("EndMortYear"), QStringLiteral("       48.00"));
-        QCOMPARE(w.state().Mortgage.Results->result.rowCount, 48);
+        QCOMPARE(w.state().tool<MortgageState>().Results->result.rowCount, 48);
         QCOMPARE(w.grid()->text(48, 3), QStringLiteral(".00"));
         // Typing 50 months stores 50 / 12 and shows 50 again.
         w.type("InTerm", QStringLiteral("50"));
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(w.state().GraphTitle, std::string("Mortgage balance at start of each Year"));
 
         w.get<QRadioButton>("Option1")->click(); // "All "
-        QCOMPARE(w.state().ToolMode, 2);
+        QCOMPARE(w.state().tool<MortgageState>().View, ScheduleView::All);
         QCOMPARE(w.state().ResultsReady, 0);     // the option cleared the results
         QCOMPARE(w.label("InMonthPI"), QString());
         w.click("MCalc");
@@ -163,24 +164,24 @@ private slots:
         QCOMPARE(w.grid()->text(300, 0), QStringLiteral(" 300      25"));
         QCOMPARE(w.grid()->text(302, 4), QStringLiteral("$175,258.20"));
         QVERIFY(w.state().ResultsReady > 0);
-        QCOMPARE(w.state().Mortgage.Results->result.rowCount, 300);
+        QCOMPARE(w.state().tool<MortgageState>().Results->result.rowCount, 300);
     }
 
     void payNumbersOrDatesToggle()
     {
         Window w;
         w.get<QRadioButton>("Option1")->click();
-        w.state().Mortgage.StartDate = *Date::fromYmd(2027, 1, 31);
+        w.state().tool<MortgageState>().StartDate = *Date::fromYmd(2027, 1, 31);
         w.click("MDateNumber");
         QCOMPARE(w.get<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment No."));
-        QCOMPARE(w.state().Mortgage.DatesOn, 1);
+        QCOMPARE(w.state().tool<MortgageState>().DatesOn, 1);
         w.click("MCalc");
         QCOMPARE(w.grid()->text(0, 0), QStringLiteral(" Payment  Date"));
         QCOMPARE(w.grid()->text(1, 0), QStringLiteral("1/31/2027"));
         QCOMPARE(w.grid()->text(2, 0), QStringLiteral("2/28/2027"));
         w.click("MDateNumber");
         QCOMPARE(w.get<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment date"));
-        QCOMPARE(w.state().Mortgage.DatesOn, 0);
+        QCOMPARE(w.state().tool<MortgageState>().DatesOn, 0);
     }
 
     void aZeroRateIsAWrongEntry()
@@ -275,21 +276,21 @@ private slots:
     void changingTheTermDiscardsAdditionalPayments()
     {
         Window w;
-        w.state().Mortgage.ExtraPayments[3][2] = Currency::fromInt(1000);
-        w.state().Mortgage.ExtraCount = 1;
+        w.state().tool<MortgageState>().ExtraPayments[3][2] = Currency::fromInt(1000);
+        w.state().tool<MortgageState>().ExtraCount = 1;
         w.type("InTerm", QStringLiteral("20"));
         w.get<QPushButton>("MCalc")->setFocus();
-        QCOMPARE(w.state().Mortgage.ExtraCount, 0);
-        QCOMPARE(w.state().Mortgage.ExtraPayments[3][2], Currency());
+        QCOMPARE(w.state().tool<MortgageState>().ExtraCount, 0);
+        QCOMPARE(w.state().tool<MortgageState>().ExtraPayments[3][2], Currency());
 
-        w.state().Mortgage.ExtraPayments[2][2] = Currency::fromInt(500);
-        w.state().Mortgage.ExtraCount = 1;
-        w.state().Mortgage.PIIncrease = 0.05f;
+        w.state().tool<MortgageState>().ExtraPayments[2][2] = Currency::fromInt(500);
+        w.state().tool<MortgageState>().ExtraCount = 1;
+        w.state().tool<MortgageState>().PIIncrease = 0.05f;
         auto* term = w.get<QComboBox>("InTerm");
         term->setFocus();
         QTest::keyClick(term, Qt::Key_Down); // a choice from the list
-        QCOMPARE(w.state().Mortgage.ExtraCount, 0);
-        QCOMPARE(w.state().Mortgage.PIIncrease, 0.0f);
+        QCOMPARE(w.state().tool<MortgageState>().ExtraCount, 0);
+        QCOMPARE(w.state().tool<MortgageState>().PIIncrease, 0.0f);
     }
 
     void exitReturnsAndTheNextVisitStartsFresh()
@@ -301,13 +302,13 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(w.program.frame->windowTitle(), QStringLiteral(" Fiscalia Menu"));
         QCOMPARE(w.state().ResultsReady, 0);
-        QCOMPARE(w.state().ToolMode, 0);
-        QVERIFY(!w.state().Mortgage.Results);
+        QCOMPARE(w.state().tool<MortgageState>().View, ScheduleView::Annual); // put back with the results
+        QVERIFY(!w.state().tool<MortgageState>().Results);
         w.program.frame->menu()->button(QStringLiteral("LoanPmt"))->click();
         auto* loan = qobject_cast<MortgageCalc*>(w.program.frame->activeTool());
         QVERIFY(loan);
         QCOMPARE(loan->findChild<QLineEdit*>(QStringLiteral("InPrincipal"))->text(), QStringLiteral("   $20,000.00"));
-        QCOMPARE(w.state().LoanMode, 2);
+        QCOMPARE(w.state().tool<MortgageState>().Kind, LoanKind::Loan);
     }
 
     void theViewOptionsActHoweverTheyAreChecked()
@@ -321,18 +322,18 @@ private slots:
         QVERIFY(access && access->actionInterface());
         access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(all->isChecked());
-        QCOMPARE(w.state().ToolMode, 2);
+        QCOMPARE(w.state().tool<MortgageState>().View, ScheduleView::All);
         QCOMPARE(w.state().ResultsReady, 0);
         w.click("MCalc");
         QCOMPARE(w.grid()->text(0, 0), QStringLiteral("  Payment   No.  Year"));
-        QCOMPARE(w.state().Mortgage.Results->result.rowCount, 300);
+        QCOMPARE(w.state().tool<MortgageState>().Results->result.rowCount, 300);
     }
 
     void aListTurnedByTheWheelIsTheOneCalculated()
     {
         Window w;
-        w.state().Mortgage.ExtraPayments[3][2] = Currency::fromInt(1000);
-        w.state().Mortgage.ExtraCount = 1;
+        w.state().tool<MortgageState>().ExtraPayments[3][2] = Currency::fromInt(1000);
+        w.state().tool<MortgageState>().ExtraCount = 1;
         w.get<QPushButton>("MCalc")->setFocus();
         QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                          Qt::NoScrollPhase, false);
@@ -340,7 +341,7 @@ private slots:
         QApplication::sendEvent(w.get<QComboBox>("Comperiod"), &down); // Monthly -> Bimonthly
         QCOMPARE(w.box("InTerm")->text(), QStringLiteral("              30"));
         QCOMPARE(w.state().InputValues[3], Currency::fromInt(30));
-        QCOMPARE(w.state().Mortgage.ExtraCount, 0); // the additional payments went with the old term
+        QCOMPARE(w.state().tool<MortgageState>().ExtraCount, 0); // the additional payments went with the old term
         QCOMPARE(w.get<QComboBox>("Comperiod")->currentText(), QStringLiteral("    Bimonthly"));
         w.click("MCalc");
         QCOMPARE(w.label("EndMortYear"), QStringLiteral("       30.00"));
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(w.box("InPrincipal")->text(), QStringLiteral("$100,000,000,000,000.00"));
         const QString payment = w.label("InMonthPI");
         QVERIFY2(payment.startsWith(QStringLiteral("$917,527,")), qPrintable(payment)); // not a thousand times less
-        QCOMPARE(payment, qs(w.state().Mortgage.Results->result.inMonthPI));
+        QCOMPARE(payment, qs(w.state().tool<MortgageState>().Results->result.inMonthPI));
         QCoreApplication::processEvents(); // the layout gives the wider figures their room
         auto* label = w.get<QLabel>("InMonthPI");
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(payment));

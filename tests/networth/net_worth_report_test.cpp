@@ -1,4 +1,4 @@
-#include "networth/net_worth_report.h"
+#include "tools/networth/net_worth_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/calc_error.h"
-#include "networth/net_worth.h"
-#include "networth/net_worth_file.h"
+#include "core/calc_error.h"
+#include "tools/networth/net_worth.h"
+#include "tools/networth/net_worth_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,17 @@
 // The Net Worth window, typed into with real keys, with its value input,
 // files, printout and help.
-#include "app/app_state.h"
-#include "app/FundCurValInput.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/QtText.h"
-#include "networth/NetWorthCalc.h"
-#include "networth/net_worth.h"
+#include "core/app_state.h"
+#include "widgets/Grid.h"
+#include "widgets/QtText.h"
+#include "widgets/ValueInput.h"
+#include "tools/investments/investments_help.h"
+#include "tools/networth/NetWorthCalc.h"
+#include "tools/networth/net_worth.h"
+#include "tools/networth/networth_help.h"
+#include "tools/networth/networth_state.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
 
@@ -101,7 +104,7 @@ private slots:
         w.typeExample();
         QCOMPARE(w.grid(0)->text(1, 1), QStringLiteral("200,000.00"));
         QVERIFY(!w.label("NetInfo")->isHidden());
-        QCOMPARE(w.state().NetWorth.NetChanged, 1); // typed lines are not lost unasked
+        QCOMPARE(w.state().tool<NetWorthState>().NetChanged, 1); // typed lines are not lost unasked
         w.press("NCalc");
         QVERIFY(w.label("NetInfo")->isHidden());
         QCOMPARE(w.grid(0)->text(3, 1), QStringLiteral("215,000.00"));
@@ -157,14 +160,13 @@ private slots:
         QCOMPARE(w.grid(0)->text(2, 1), QString()); // its 0 shows nothing
         QCOMPARE(w.grid(0)->text(3, 0), QStringLiteral("Car"));
         QCOMPARE(w.grid(0)->currentRow(), 2);
-        QCOMPARE(w.state().ToolMode, 0);
         // Cancelled, or a line outside 1 to 28: nothing changes.
         w.answerValueInput(QStringLiteral("1"), false);
         w.press("InsertLiab");
         w.answerValueInput(QStringLiteral("29"));
         w.press("InsertLiab");
         QCOMPARE(w.grid(1)->text(1, 0), QStringLiteral("Mortgage"));
-        QCOMPARE(w.state().NetWorth.Statement.LiabilityCount, 2);
+        QCOMPARE(w.state().tool<NetWorthState>().Statement.LiabilityCount, 2);
     }
 
     // A line typed since the last Calculate is moved down with the others,
@@ -198,7 +200,7 @@ private slots:
         w.press("InsertAss");
         for (int r = 0; r < names.size(); ++r)
             QCOMPARE(g->text(r + 1, 0), names[r]);
-        QCOMPARE(w.state().NetWorth.Statement.AssetCount, names.size());
+        QCOMPARE(w.state().tool<NetWorthState>().Statement.AssetCount, names.size());
         QCOMPARE(g->text(names.size() + 3, 1), QStringLiteral("$223,000.00"));
     }
 
@@ -221,8 +223,8 @@ private slots:
         w.dialogs().printerAnswer = false;
         w.press("NPrinter");
         QVERIFY(!w.label("NetInfo")->isHidden());
-        QCOMPARE(w.state().NetWorth.Statement.AssetCount, 0);
-        QVERIFY(w.state().NetWorth.Totals.assets == Currency());
+        QCOMPARE(w.state().tool<NetWorthState>().Statement.AssetCount, 0);
+        QVERIFY(w.state().tool<NetWorthState>().Totals.assets == Currency());
         QCOMPARE(w.grid(0)->text(3, 0), QStringLiteral("Sub Total"));
         QCOMPARE(w.label("Net")->text(), QStringLiteral("$.00")); // the empty statement's
     }
@@ -230,7 +232,7 @@ private slots:
     void thePriceInputTakesTwoDecimals()
     {
         test::ScriptedDialogs dialogs;
-        FundCurValInput input(ValueRequest::Price, QStringLiteral("10"), dialogs);
+        ValueInput input(ValueRequest::Price, QStringLiteral("10"), HelpTopic::FundTable, dialogs);
         input.show();
         QApplication::setActiveWindow(&input);
         auto* box = input.findChild<QLineEdit*>(QStringLiteral("CurVal"));
@@ -243,7 +245,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Accept"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(input.reply(), QStringLiteral("12.34"));
-        FundCurValInput cancelled(ValueRequest::Price, QStringLiteral("10"), dialogs);
+        ValueInput cancelled(ValueRequest::Price, QStringLiteral("10"), HelpTopic::FundTable, dialogs);
         cancelled.show();
         QTest::keyClick(&cancelled, Qt::Key_Escape);
         QCOMPARE(cancelled.reply(), QString());
@@ -263,7 +265,7 @@ private slots:
         QVERIFY(saved.startsWith("4,2\r\n\"House\",200000,\"Mortgage\",120000\r\n"));
         QCOMPARE(saved.count("\r\n"), 32);
         QCOMPARE(w.state().CurrentFileName, std::string("mine.kvw"));
-        QCOMPARE(w.state().NetWorth.NetChanged, 0);
+        QCOMPARE(w.state().tool<NetWorthState>().NetChanged, 0);
         QVERIFY(w.tool->isVisible());
 
         // A changed statement is not replaced unasked: Yes goes back.
@@ -278,7 +280,7 @@ private slots:
         w.press("Loadnet");
         QCOMPARE(w.grid(1)->text(1, 0), QStringLiteral("Mortgage"));
         QCOMPARE(w.label("Net")->text(), QStringLiteral("$92,000.00"));
-        QCOMPARE(w.state().NetWorth.NetChanged, 0);
+        QCOMPARE(w.state().tool<NetWorthState>().NetChanged, 0);
         QCOMPARE(w.state().CurrentFilePath, ss(w.path("mine.kvw")));
 
         // A short file: message 13 with its cause, the statement kept.
@@ -293,7 +295,7 @@ private slots:
         QCOMPARE(w.dialogs().messages.back(), 13);
         QVERIFY(w.dialogs().causes.back().contains(QStringLiteral("lines")));
         QCOMPARE(w.grid(0)->text(1, 0), QStringLiteral("Boat"));
-        QCOMPARE(w.state().NetWorth.NetChanged, 1);
+        QCOMPARE(w.state().tool<NetWorthState>().NetChanged, 1);
     }
 
     void theSampleFileOpens()
@@ -323,10 +325,12 @@ private slots:
         w.dialogs().confirmReplies = {true}; // replace it
         w.press("SaveNet");
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QCOMPARE(w.dialogs().messages, std::vector<int>{14});
-        QVERIFY2(w.dialogs().causes.back().contains(QStringLiteral("read-only")), qPrintable(w.dialogs().causes.back()));
+        // Not a bad name: the file and the system's reason are named.
+        QVERIFY(w.dialogs().messages.empty());
+        QVERIFY2(w.dialogs().notices.back().contains(QStringLiteral("read-only")) && w.dialogs().notices.back().contains(file),
+                 qPrintable(w.dialogs().notices.back()));
         QCOMPARE(readAll(file), QByteArray("the old statement"));
-        QCOMPARE(w.state().NetWorth.NetChanged, 1);
+        QCOMPARE(w.state().tool<NetWorthState>().NetChanged, 1);
         // Leaving still asks; Yes stays, No leaves and forgets.
         w.dialogs().replies = {true, false};
         w.press("NExit");
@@ -334,7 +338,7 @@ private slots:
         w.press("NExit");
         QCOMPARE(w.dialogs().questions, (std::vector<int>{3, 3}));
         QCOMPARE(w.program.frame->windowTitle(), QStringLiteral(" Fiscalia Menu"));
-        QVERIFY(!hasLines(w.state().NetWorth.Statement.AssetList));
+        QVERIFY(!hasLines(w.state().tool<NetWorthState>().Statement.AssetList));
     }
 
     void closingTheProgramAsksFirst()

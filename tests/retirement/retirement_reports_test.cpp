@@ -1,5 +1,5 @@
-#include "retirement/retirement_reports.h"
-#include "retirement/capital_required.h"
+#include "tools/retirement/capital_required.h"
+#include "tools/retirement/retirement_reports.h"
 
 #include <gtest/gtest.h>
 

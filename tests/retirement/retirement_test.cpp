@@ -1,7 +1,8 @@
-#include "app/app_state.h"
-#include "app/calc_error.h"
-#include "retirement/capital_required.h"
-#include "retirement/retirement.h"
+#include "core/app_state.h"
+#include "core/calc_error.h"
+#include "tools/retirement/capital_required.h"
+#include "tools/retirement/retirement.h"
+#include "tools/retirement/retirement_state.h"
 
 #include <gtest/gtest.h>
 
@@ -119,15 +120,18 @@ TEST(Retirement, ResultsAreKeptOnce)
     AppState st;
     loadRetirementDefaults(st);
     setUpWithdrawal(st, Withdrawal::FixedAmount);
-    EXPECT_EQ(st.ToolMode, 2);
+    EXPECT_EQ(st.tool<RetirementState>().Option, Withdrawal::FixedAmount);
     EXPECT_EQ(st.InputValues[1], Currency::fromInt(100000));
     EXPECT_EQ(st.InputValues[2], Currency::fromInt(10)); // the rate stays
     const RetirementInput in = retirementInput(st);
     keepRetirementResults(st, in, calculateRetirement(in));
     EXPECT_EQ(st.ResultsReady, 17);
-    EXPECT_EQ(st.GraphKind, 3);
+    // With a fixed amount drawn the graph starts from the capital.
+    EXPECT_EQ(retirementGraph(st.GraphTitle, "", st.YearTable, st.ResultsReady, Withdrawal::FixedAmount, st.InputValues[1])
+                  .values.front(),
+              100000);
     EXPECT_EQ(st.GraphTitle, "Retirement value at start of each Year");
-    EXPECT_EQ(st.Retirement.YearsText, " 17");
+    EXPECT_EQ(st.tool<RetirementState>().YearsText, " 17");
 }
 
 TEST(CapitalRequired, TheDefaultsYearByYear)

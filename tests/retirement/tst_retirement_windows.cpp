@@ -1,13 +1,14 @@
 // The Retirement Calculations and Capital Required windows, typed into with
 // real keys.
-#include "app/app_state.h"
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "graphs/GraphsAll.h"
-#include "retirement/CapitalReqdCalc.h"
-#include "retirement/RetireCalc.h"
+#include "core/app_state.h"
+#include "widgets/GraphsAll.h"
+#include "widgets/Grid.h"
+#include "tools/retirement/CapitalReqdCalc.h"
+#include "tools/retirement/RetireCalc.h"
+#include "tools/retirement/retirement_state.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/opened_tool.h"
 #include "support/test_env.h"
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(w.text("InRate"), QStringLiteral("10.00%"));
         QCOMPARE(w.text("InRateDrawn"), QStringLiteral("8.00%"));
         QCOMPARE(w.text("InTerm"), QStringLiteral("20"));
-        QCOMPARE(w.state().ToolMode, 0);
+        QCOMPARE(w.state().tool<RetirementState>().Option, Withdrawal::Percentage);
         QCOMPARE(w.label("Label4"), QStringLiteral(" Annual Income Withdrawn    as a (%) of Current Value."));
         w.press("RCalc");
         Grid* grid = w.grid("RGrid");
@@ -54,8 +55,9 @@ private slots:
         QCOMPARE(grid->text(22, 0), QStringLiteral("Total:"));
         QCOMPARE(w.state().ResultsReady, 20);
         w.press("RGraphs");
-        QCOMPARE(w.state().GraphKind, 2);
         auto* graph = w.program.frame->findChild<GraphsAll*>();
+        // The value at the end of each year.
+        QCOMPARE(graph->graph()->series().values.front(), w.state().YearTable[1][4].toDouble());
         QCOMPARE(graph->graph()->series().title, std::string("Retirement value at end of each Year"));
     }
 
@@ -65,7 +67,7 @@ private slots:
         w.type("InRate", QStringLiteral("7.5"));
         w.press("RCalc");
         w.toggle("Option2");
-        QCOMPARE(w.state().ToolMode, 2);
+        QCOMPARE(w.state().tool<RetirementState>().Option, Withdrawal::FixedAmount);
         QCOMPARE(w.state().ResultsReady, 0);
         QCOMPARE(w.text("InRate"), QStringLiteral("7.50%"));
         QCOMPARE(w.text("InInvest"), QStringLiteral("$100,000.00"));
@@ -77,7 +79,7 @@ private slots:
         w.type("InTerm", QStringLiteral("2.5"));
         w.press("RCalc");
         QCOMPARE(w.state().InputValues[4], Currency::fromDouble(2.5));
-        QCOMPARE(w.state().GraphKind, 3);
+        QCOMPARE(w.state().GraphTitle, std::string("Retirement value at start of each Year"));
         w.toggle("Option1");
         QCOMPARE(w.text("InInvest"), QStringLiteral("$100,000.00")); // unchanged by this option
         QCOMPARE(w.text("InTerm"), QStringLiteral("20"));
@@ -131,11 +133,13 @@ private slots:
         QCOMPARE(grid->text(27, 1), QStringLiteral("$10,216.09"));
         QCOMPARE(w.state().ResultsReady, 25);
         w.press("CGraphs");
-        QCOMPARE(w.state().GraphKind, 5);
+        // The value at the end of each year.
+        QCOMPARE(w.program.frame->findChild<GraphsAll*>()->graph()->series().values.front(),
+                 w.state().YearTable[1][4].toDouble());
 
         Window income("HowMuch");
         income.toggle("CRCapitalChoices1");
-        QCOMPARE(income.state().ToolMode, 2);
+        QCOMPARE(income.state().tool<CapitalState>().Goal, CapitalGoal::Income);
         QCOMPARE(income.text("InLumpInv"), QStringLiteral("$40,000.00"));
         QCOMPARE(income.label("Label1"), QStringLiteral(" Annual income required at         retirement"));
         income.press("CCalc");

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrintPreviewWidget>
 
-#include "app/file_requests.h"
+#include "core/file_requests.h"
 
 namespace fiscalia::test {
 

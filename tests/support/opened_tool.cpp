@@ -1,10 +1,10 @@
 #include "support/opened_tool.h"
 
-#include "app/Grid.h"
-#include "app/HelpViewer.h"
-#include "app/MDIContainer.h"
-#include "app/MenuMain.h"
-#include "app/ToolWindow.h"
+#include "widgets/Grid.h"
+#include "widgets/ToolWindow.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIContainer.h"
+#include "shell/MenuMain.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAccessible>

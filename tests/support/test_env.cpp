@@ -1,6 +1,6 @@
 #include "support/test_env.h"
 
-#include "app/MDIContainer.h"
+#include "shell/MDIContainer.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/GuardedApplication.h"
+#include "shell/GuardedApplication.h"
 
 #include <QString>
 #include <QTemporaryDir>

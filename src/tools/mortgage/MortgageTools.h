@@ -1,0 +1,10 @@
+#pragma once
+#include "widgets/ToolEntry.h"
+
+namespace fiscalia {
+
+// The Menu's mortgage and loan buttons: the one window in its two modes.
+extern const ToolEntry MortgageEntry;
+extern const ToolEntry LoanEntry;
+
+} // namespace fiscalia

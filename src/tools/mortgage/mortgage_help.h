@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fiscalia::HelpTopic {
+
+// The help topics of the mortgage and loan windows.
+inline constexpr int Mortgage = 10;
+inline constexpr int Loan = 11;
+inline constexpr int AdditionalPayments = 27;
+inline constexpr int DaysAndDates = 28;
+
+} // namespace fiscalia::HelpTopic

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fiscalia::HelpTopic {
+
+// The help topics of the retirement windows.
+inline constexpr int Retirement = 15;
+inline constexpr int CapitalRequired = 16;
+
+} // namespace fiscalia::HelpTopic
