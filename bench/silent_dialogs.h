@@ -9,8 +9,8 @@ namespace fiscalia {
 // file dialog and print dialog cancelled.
 class SilentDialogs : public Dialogs {
 public:
-    void message(int) override {}
-    void messageWithCause(int, const QString&) override {}
+    void message(Message) override {}
+    void messageWithCause(Message, const QString&) override {}
     void notice(const QString&) override {}
     bool question(int) override { return false; }
     bool confirm(const QString&) override { return false; }

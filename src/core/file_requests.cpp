@@ -13,24 +13,24 @@ std::optional<FileRequest> fileRequest(int code)
     case 1:
         request.description = "Investment Manager Database (*.kvs)";
         request.extension = "kvs";
-        request.badNameMessage = 25;
+        request.badNameMessage = Message::BadFundFileName;
         break;
     case 2:
         request.description = "Net Worth Database (*.kvw)";
         request.extension = "kvw";
-        request.badNameMessage = 14;
+        request.badNameMessage = Message::BadNetWorthFileName;
         break;
     case 3:
         request.description = "Mortgage Database (*.umd)";
         request.extension = "umd";
         request.defaultName = FileRequest::DefaultName::LastMortgage;
-        request.badNameMessage = 37;
+        request.badNameMessage = Message::BadMortgageFileName;
         break;
     default:
         request.description = "Loan Database (*.uld)";
         request.extension = "uld";
         request.defaultName = FileRequest::DefaultName::LastLoan;
-        request.badNameMessage = 38;
+        request.badNameMessage = Message::BadLoanFileName;
         break;
     }
     request.pattern = "*." + request.extension;

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/messages.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ struct FileRequest {
     std::string pattern;     // "*.umd"
     std::string extension;   // "umd"
     enum class DefaultName { CurrentFile, LastMortgage, LastLoan, None } defaultName = DefaultName::CurrentFile;
-    int badNameMessage = 0;  // the message for a name that cannot be a file's (saves)
+    Message badNameMessage = Message::None;  // the message for a name that cannot be a file's (saves)
 };
 
 // The request of a code 1..8; nothing for any other code.

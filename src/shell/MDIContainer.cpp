@@ -139,7 +139,7 @@ MDIContainer::MDIContainer(StartOptions options)
     // as a wrong entry, and the program goes on.
     GuardedApplication::setHandler([this](const QString&) {
         QApplication::restoreOverrideCursor();
-        dialogs_->message(3);
+        dialogs_->message(Message::WrongEntry);
     });
 }
 

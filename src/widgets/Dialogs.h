@@ -1,4 +1,5 @@
 #pragma once
+#include "core/messages.h"
 #include "core/placement.h"
 
 #include <functional>
@@ -25,11 +26,12 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Message N of the catalogue in the message window; returns when it closes.
-    virtual void message(int number) = 0;
-    // Message N followed by what caused it (a file's fault, the system's
+    // A message of the catalogue in the message window; returns when it
+    // closes.
+    virtual void message(Message message) = 0;
+    // A message followed by what caused it (a file's fault, the system's
     // reason), so the user learns the real cause.
-    virtual void messageWithCause(int number, const QString& cause) = 0;
+    virtual void messageWithCause(Message message, const QString& cause) = 0;
     // A text of the program's own that is not in the catalogue (a missing
     // help file, a failed save), shown in the same message window.
     virtual void notice(const QString& text) = 0;

@@ -43,7 +43,7 @@ QString chooseFileToSave(Dialogs& dialogs, const FileRequest& request, const QSt
             return {};
         const QString path = qs(withExtension(ss(chosen), request.extension));
         if (!isValidFileName(ss(path))) {
-            if (request.badNameMessage)
+            if (request.badNameMessage != Message::None)
                 dialogs.message(request.badNameMessage);
             offered = path;
             continue;

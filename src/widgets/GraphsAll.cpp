@@ -253,7 +253,7 @@ namespace fiscalia {
 void showGraphFor(QWidget* tool, const ToolContext& context, const std::function<GraphContent()>& content)
 {
     if (context.state.ResultsReady == 0) {
-        context.dialogs.message(2); // "No data to graph. Calculate."
+        context.dialogs.message(Message::NothingToGraph); // "No data to graph. Calculate."
         return;
     }
     auto* graph = new GraphsAll(context, tool, content());

@@ -324,18 +324,18 @@ void GreenLineEdit::storeTypedValue()
         Currency::read(ss(numericCore(text(), shownByProgram_ ? TextSource::Shown : TextSource::Typed)));
     Currency stored;
     if (!typed) {
-        host_.dialogs.message(3); // "Wrong or missing entry, try again."
+        host_.dialogs.message(Message::WrongEntry); // "Wrong or missing entry, try again."
     } else {
         Currency value = roundedTo(*typed, decimals);
         if (spec_.limit > 0 && value.toDouble() > spec_.limit) {
-            if (spec_.limitMessage)
+            if (spec_.limitMessage != Message::None)
                 host_.dialogs.message(spec_.limitMessage);
             value = Currency::fromDouble(spec_.limit);
         }
         try {
             stored = spec_.scale == 1.0 ? value : Currency::fromDouble(value.toDouble() / spec_.scale);
         } catch (const CalcError&) {
-            host_.dialogs.message(3);
+            host_.dialogs.message(Message::WrongEntry);
         }
     }
     if (spec_.onValue)

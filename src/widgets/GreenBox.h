@@ -1,4 +1,5 @@
 #pragma once
+#include "core/messages.h"
 #include "widgets/TextBox.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ struct BoxSpec {
     double scale = 1.0;             // slot = typed / scale; shown = slot * scale
     QWidget* next = nullptr;        // where Enter sends the focus
     double limit = 0;               // typed values above it are set to it; 0 = no limit
-    int limitMessage = 0;           // message shown for a value above the limit
+    Message limitMessage = Message::None;           // message shown for a value above the limit
     bool allowMinus = false;        // "-" typed anywhere starts a negative value
     bool deleteEmpties = false;     // the Delete key empties the whole box
     bool selectAllOnFocus = false;

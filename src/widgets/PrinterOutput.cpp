@@ -254,7 +254,7 @@ PrinterOutput::Result PrinterOutput::printImage(const QImage& image, const QStri
 bool beginPrintout(AppState& state, Dialogs& dialogs)
 {
     if (state.ResultsReady == 0) {
-        dialogs.message(1);
+        dialogs.message(Message::NothingToPrint);
         return false;
     }
     return askPrintHeader(state, dialogs);

@@ -46,16 +46,16 @@ QtDialogs::QtDialogs(AppState& state, QWidget* frame, QString dataDir)
 {
 }
 
-void QtDialogs::message(int number)
+void QtDialogs::message(Message message)
 {
-    state_.MsgNumber = number;
-    notice(messageWindowText(number));
+    state_.MsgNumber = messageNumber(message);
+    notice(messageWindowText(messageNumber(message)));
 }
 
-void QtDialogs::messageWithCause(int number, const QString& cause)
+void QtDialogs::messageWithCause(Message message, const QString& cause)
 {
-    state_.MsgNumber = number;
-    notice(messageWindowText(number) + QStringLiteral("\n\n(") + cause + QStringLiteral(")"));
+    state_.MsgNumber = messageNumber(message);
+    notice(messageWindowText(messageNumber(message)) + QStringLiteral("\n\n(") + cause + QStringLiteral(")"));
 }
 
 void QtDialogs::notice(const QString& text)
@@ -153,7 +153,7 @@ QString QtDialogs::chooseFile(const FileRequest& request, const QString& default
     }
     FileDialog dialog(frame_, request.save ? QStringLiteral("Save File As") : QStringLiteral("Open a File"), folder,
                       qs(request.description), [this, &request] {
-                          if (request.badNameMessage)
+                          if (request.badNameMessage != Message::None)
                               message(request.badNameMessage);
                       });
     dialog.setObjectName(QStringLiteral("FileDir"));

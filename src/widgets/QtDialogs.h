@@ -16,8 +16,8 @@ public:
     // dialog offers among its places.
     QtDialogs(AppState& state, QWidget* frame, QString dataDir = {});
 
-    void message(int number) override;
-    void messageWithCause(int number, const QString& cause) override;
+    void message(Message message) override;
+    void messageWithCause(Message message, const QString& cause) override;
     void notice(const QString& text) override;
     bool question(int number) override;
     bool confirm(const QString& text) override;

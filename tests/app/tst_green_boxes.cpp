@@ -54,7 +54,7 @@ class GreenBoxesTest : public QObject {
             termSpec.filter = KeyFilter::WholeNumber;
             termSpec.pattern = QStringLiteral("###");
             termSpec.limit = 40;
-            termSpec.limitMessage = 5;
+            termSpec.limitMessage = Message::FortyYearLimit;
             term = new GreenComboBox(host, termSpec, &widget);
             term->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
             BoxSpec listSpec;

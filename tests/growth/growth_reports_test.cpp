@@ -230,7 +230,7 @@ TEST(GrowthReports, ARefusedPlanPrintsNoTable)
     Plan401KInput in = fiftyYears();
     in.years = Currency::fromInt(51);
     const Plan401KRun run{in, calculate401K(in)};
-    ASSERT_EQ(run.result.message, 4);
+    ASSERT_EQ(run.result.message, Message::FiftyYearLimit);
     const Report report = print401K(run);
     ASSERT_EQ(report.pages.size(), 1u);
     for (const auto& line : report.pages[0])

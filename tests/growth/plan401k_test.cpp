@@ -86,7 +86,7 @@ TEST(Plan401K, AZeroTermAndTheLimit)
     EXPECT_EQ(grid.cells[15], "Total:");
     auto tooLong = defaults();
     tooLong.years = Currency::fromInt(51);
-    EXPECT_EQ(calculate401K(tooLong).message, 4);
+    EXPECT_EQ(calculate401K(tooLong).message, Message::FiftyYearLimit);
 }
 
 TEST(Plan401K, ResultsAreKeptOnce)
@@ -125,11 +125,11 @@ TEST(CompoundGrowth, TheHelpExamplesAndAFall)
 
 TEST(CompoundGrowth, WrongEntries)
 {
-    EXPECT_EQ(findCompoundGrowth({c(0), c(1), c(5), ""}).message, 3);
-    EXPECT_EQ(findCompoundGrowth({c(1), c(0), c(5), ""}).message, 3);
-    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(0), ""}).message, 3);
-    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(51), ""}).message, 4);
-    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(50), ""}).message, 0);
+    EXPECT_EQ(findCompoundGrowth({c(0), c(1), c(5), ""}).message, Message::WrongEntry);
+    EXPECT_EQ(findCompoundGrowth({c(1), c(0), c(5), ""}).message, Message::WrongEntry);
+    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(0), ""}).message, Message::WrongEntry);
+    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(51), ""}).message, Message::FiftyYearLimit);
+    EXPECT_EQ(findCompoundGrowth({c(1), c(2), c(50), ""}).message, Message::None);
     // A rate whose graph point no currency value holds is refused as a whole.
     EXPECT_THROW(findCompoundGrowth({c(0.01), c(1e11), c(1), ""}), CalcError);
     EXPECT_EQ(findCompoundGrowth({c(0.01), c(1e11), c(2), ""}).graphPoint, c(316227666.0168));
@@ -167,7 +167,7 @@ TEST(RefusedResults, AreNeverTurnedIntoRows)
     auto tooLong = defaults();
     tooLong.years = Currency::fromInt(51);
     const Plan401KResult refused = calculate401K(tooLong);
-    ASSERT_EQ(refused.message, 4);
+    ASSERT_EQ(refused.message, Message::FiftyYearLimit);
     const Plan401KGrid grid = plan401KGrid(refused, "$", {});
     EXPECT_EQ(grid.rows, 25);
     EXPECT_EQ(grid.cells, std::vector<std::string>(24 * 5));
@@ -181,7 +181,7 @@ TEST(RefusedResults, AreNeverTurnedIntoRows)
     };
     for (const auto& k : compoundCases) {
         const CompoundResult r = findCompoundGrowth(k.in);
-        ASSERT_NE(r.message, 0) << k.name;
+        ASSERT_NE(r.message, Message::None) << k.name;
         EXPECT_TRUE(compoundCells(k.in, r, "$", {}).empty()) << k.name;
         EXPECT_EQ(compoundReportLine(k.in, r, "$", {}), "") << k.name;
         AppState st;

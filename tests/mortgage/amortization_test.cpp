@@ -38,7 +38,7 @@ Currency principalSum(const AmortizationResult& r)
 TEST(Amortization, MonthlyMortgageClosesAtZeroAfterPayment300)
 {
     const auto r = calculateAmortization(mortgage());
-    EXPECT_EQ(r.message, 0);
+    EXPECT_EQ(r.message, Message::None);
     EXPECT_EQ(r.paymentsPerYear, 12);
     EXPECT_EQ(r.payments, 300);
     EXPECT_EQ(r.rowCount, 300);
@@ -206,12 +206,12 @@ TEST(Amortization, TermLimitsAndTheLongestSchedule)
 {
     auto in = mortgage(Frequencies[5]);
     in.term = Currency::fromInt(41);
-    EXPECT_EQ(calculateAmortization(in).message, 5);
+    EXPECT_EQ(calculateAmortization(in).message, Message::FortyYearLimit);
     in.term = Currency::fromInt(40);
     in.rate = Currency::fromDouble(0.5);
     in.frequency = Frequencies[3]; // plain weekly at a tiny rate runs to the bound
     const auto r = calculateAmortization(in);
-    EXPECT_EQ(r.message, 0);
+    EXPECT_EQ(r.message, Message::None);
     EXPECT_LE(r.payments, 52 * 40 + 50);
     EXPECT_EQ(row(r, r.payments).c[4], Currency());
     // A loan longer than the table (a damaged file) is refused, not overrun.

@@ -52,7 +52,7 @@ TEST(Retirement, TheCentRuleCutsToCentsAndAddsAHalfOfAHundredth)
 TEST(Retirement, ThePercentageExampleGrowsFivePerCentAYear)
 {
     const RetirementResult r = calculateRetirement(percentage(100000, 20, 15, 25));
-    ASSERT_EQ(r.message, 0);
+    ASSERT_EQ(r.message, Message::None);
     EXPECT_EQ(r.years, 25);
     EXPECT_EQ(r.table[1][3], c(15000.0005));
     EXPECT_EQ(r.table[1][4], c(105000.0005));
@@ -76,9 +76,9 @@ TEST(Retirement, PercentageEdges)
     const RetirementResult none = calculateRetirement(percentage(100000, 20, 15, 0));
     EXPECT_EQ(none.years, 0);
     EXPECT_EQ(none.table[1], (std::array<Currency, 6>{}));
-    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 100.5, 5)).message, 7);
-    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 100, 5)).message, 7); // R adds 0.0005 to the whole value
-    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 15, 51)).message, 4);
+    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 100.5, 5)).message, Message::WithdrawalAboveSavings);
+    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 100, 5)).message, Message::WithdrawalAboveSavings); // R adds 0.0005 to the whole value
+    EXPECT_EQ(calculateRetirement(percentage(100000, 20, 15, 51)).message, Message::FiftyYearLimit);
     EXPECT_EQ(calculateRetirement(percentage(100000, 20, 15, 50)).years, 50);
 }
 
@@ -86,7 +86,7 @@ TEST(Retirement, TheFixedAmountExamplesOfTheHelp)
 {
     // 100,000.00 at 10% with 1,000.00 a month.
     const RetirementResult r = calculateRetirement(fixedAmount(100000, 10, 1000, 0));
-    ASSERT_EQ(r.message, 0);
+    ASSERT_EQ(r.message, Message::None);
     EXPECT_NEAR(r.table[1][2].toDouble(), 9459.46, 0.005);
     EXPECT_EQ(r.table[1][3], c(12000));
     EXPECT_NEAR(r.table[1][4].toDouble(), 97459.46, 0.005);
@@ -112,7 +112,7 @@ TEST(Retirement, FixedAmountEnds)
     EXPECT_GT(raised.finalValue, raised.table[50][4]);
     expectTotalsAreColumnSums(raised);
     // The first year's twelve payments above the capital.
-    EXPECT_EQ(calculateRetirement(fixedAmount(10000, 10, 900, 0)).message, 7);
+    EXPECT_EQ(calculateRetirement(fixedAmount(10000, 10, 900, 0)).message, Message::WithdrawalAboveSavings);
 }
 
 TEST(Retirement, ResultsAreKeptOnce)
@@ -159,7 +159,7 @@ TEST(CapitalRequired, TheIncomeOptionAndTheLimits)
     EXPECT_NEAR(calculateCapitalRequired({CapitalGoal::Income, c(40000), c(5), Currency::fromInt(25)}).payment,
                 15963.78, 0.005);
     EXPECT_EQ(calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(15), Currency::fromInt(50)}).years, 50);
-    EXPECT_EQ(calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(15), Currency::fromInt(51)}).message, 4);
+    EXPECT_EQ(calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(15), Currency::fromInt(51)}).message, Message::FiftyYearLimit);
     EXPECT_THROW(calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(0), Currency::fromInt(25)}), CalcError);
     EXPECT_THROW(calculateCapitalRequired({CapitalGoal::Income, c(40000), c(0), Currency::fromInt(25)}), CalcError);
 }
@@ -172,11 +172,11 @@ TEST(RefusedResults, GiveTheEmptyGrid)
     struct Case {
         const char* name;
         RetirementInput in;
-        int message;
+        Message message;
     } const cases[] = {
-        {"51 years", percentage(100000, 20, 15, 51), 4},
-        {"more than the capital in year 1", percentage(100000, 20, 100.5, 5), 7},
-        {"twelve payments above the capital", fixedAmount(10000, 10, 900, 0), 7},
+        {"51 years", percentage(100000, 20, 15, 51), Message::FiftyYearLimit},
+        {"more than the capital in year 1", percentage(100000, 20, 100.5, 5), Message::WithdrawalAboveSavings},
+        {"twelve payments above the capital", fixedAmount(10000, 10, 900, 0), Message::WithdrawalAboveSavings},
     };
     for (const auto& k : cases) {
         const RetirementResult r = calculateRetirement(k.in);
@@ -186,7 +186,7 @@ TEST(RefusedResults, GiveTheEmptyGrid)
     }
     const CapitalResult capital =
         calculateCapitalRequired({CapitalGoal::Capital, c(100000), c(15), Currency::fromInt(51)});
-    ASSERT_EQ(capital.message, 4);
+    ASSERT_EQ(capital.message, Message::FiftyYearLimit);
     EXPECT_EQ(capitalGrid(capital, "$", {}).cells, empty);
     EXPECT_EQ(yearGrid(capital.table, capital.years, "$", {}).cells, empty);
 }

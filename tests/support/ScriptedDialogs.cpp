@@ -10,14 +10,14 @@
 
 namespace fiscalia::test {
 
-void ScriptedDialogs::message(int number)
+void ScriptedDialogs::message(Message message)
 {
-    messages.push_back(number);
+    messages.push_back(messageNumber(message));
 }
 
-void ScriptedDialogs::messageWithCause(int number, const QString& cause)
+void ScriptedDialogs::messageWithCause(Message message, const QString& cause)
 {
-    messages.push_back(number);
+    messages.push_back(messageNumber(message));
     causes << cause;
 }
 

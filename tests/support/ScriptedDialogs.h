@@ -19,8 +19,8 @@ namespace fiscalia::test {
 // object name, or are closed at once.
 class ScriptedDialogs : public Dialogs {
 public:
-    void message(int number) override;
-    void messageWithCause(int number, const QString& cause) override;
+    void message(Message message) override;
+    void messageWithCause(Message message, const QString& cause) override;
     void notice(const QString& text) override;
     bool question(int number) override;
     bool confirm(const QString& text) override;

@@ -62,7 +62,7 @@ FindCompoundCalc::FindCompoundCalc(const ToolContext& context)
     term.pattern = QStringLiteral("#,,###");
     term.width = 19;
     term.limit = CompoundYearLimit;
-    term.limitMessage = 4; // "Wrong entry, 50 Years limit."
+    term.limitMessage = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
     term_ = new GreenLineEdit(host(), term, this);
     term_->setObjectName(QStringLiteral("InTerm"));
     // The name takes any text; every change clears the results.
@@ -123,12 +123,13 @@ void FindCompoundCalc::calculate()
     startCalculation();
     const CompoundInput in = compoundInput(st, ss(name_->text()));
     CompoundResult result;
-    if (const int message = runCalculation(result, [&] { return findCompoundGrowth(in); })) {
+    const Message message = runCalculation(result, [&] { return findCompoundGrowth(in); });
+    if (message != Message::None) {
         dialogs_.message(message);
         return;
     }
     if (compoundRowsFull(st)) {
-        dialogs_.message(6); // "Limit is 22 entries."
+        dialogs_.message(Message::TwentyTwoEntries); // "Limit is 22 entries."
         return;
     }
     if (st.tool<CompoundState>().RowCounter == 0) {

@@ -73,7 +73,7 @@ Plan401KCalc::Plan401KCalc(const ToolContext& context)
             spec.filter = KeyFilter::WholeNumber;
             spec.pattern = QStringLiteral("###");
             spec.limit = Plan401KYearLimit;
-            spec.limitMessage = 4; // "Wrong entry, 50 Years limit."
+            spec.limitMessage = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
         } else {
             spec.pattern = QStringLiteral("###.00");
             spec.suffix = QStringLiteral("%");
@@ -112,7 +112,8 @@ void Plan401KCalc::calculate()
     startCalculation();
     const Plan401KInput in = plan401KInput(st);
     Plan401KResult result;
-    if (const int message = runCalculation(result, [&] { return calculate401K(in); })) {
+    const Message message = runCalculation(result, [&] { return calculate401K(in); });
+    if (message != Message::None) {
         dialogs_.message(message); // the grid stays cleared
         return;
     }

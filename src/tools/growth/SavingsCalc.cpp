@@ -122,7 +122,7 @@ void SavingsCalc::buildControls()
     term.pattern = QStringLiteral("###");
     term.width = 17;
     term.limit = 40;
-    term.limitMessage = 5; // "Wrong entry, 40 Years limit."
+    term.limitMessage = Message::FortyYearLimit; // "Wrong entry, 40 Years limit."
     term_ = numberBox("InTerm", term, {"5", "10", "15", "20", "25", "30"});
 
     const int boxWidth = QFontMetrics(figureFont()).horizontalAdvance(QString(14, QLatin1Char('0'))) + 30;
@@ -213,7 +213,7 @@ void SavingsCalc::calculate()
     // Quick Help closes; the grid is emptied unless it holds comparisons.
     startCalculation();
     if (mode_ == ComparisonsMode && sv.ComparisonCount >= ComparisonLimit) {
-        dialogs_.message(6); // "Limit is 22 entries."
+        dialogs_.message(Message::TwentyTwoEntries); // "Limit is 22 entries."
         st.ResultsReady = sv.ComparisonCount; // the comparisons stay available
         return;
     }
@@ -224,7 +224,7 @@ void SavingsCalc::calculate()
         result = calculateSavings(in);
     } catch (const CalcError&) {
         wait.reset();
-        dialogs_.message(3); // "Wrong or missing entry, try again."
+        dialogs_.message(Message::WrongEntry); // "Wrong or missing entry, try again."
         return;
     }
     if (mode_ == ComparisonsMode) {

@@ -15,11 +15,11 @@ CompoundResult findCompoundGrowth(const CompoundInput& in)
     const double V = in.value.toDouble();
     const double T = in.term.toDouble();
     if (T >= CompoundYearLimit + 1) {
-        res.message = 4; // "Wrong entry, 50 Years limit."
+        res.message = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
         return res;
     }
     if (P == 0 || V == 0 || T == 0) {
-        res.message = 3; // "Wrong or missing entry, try again."
+        res.message = Message::WrongEntry; // "Wrong or missing entry, try again."
         return res;
     }
     res.rate = std::exp(std::log(V / P) / T) - 1.0;
@@ -35,7 +35,7 @@ CompoundResult findCompoundGrowth(const CompoundInput& in)
 std::vector<std::string> compoundCells(const CompoundInput& in, const CompoundResult& result,
                                        const std::string& currencySymbol, const NumberSymbols& symbols)
 {
-    if (result.message != 0)
+    if (result.message != Message::None)
         return {}; // a refused comparison shows its message only
     return {in.name,
             formatNumber(in.term, "#,,###", symbols),
@@ -48,7 +48,7 @@ std::vector<std::string> compoundCells(const CompoundInput& in, const CompoundRe
 std::string compoundReportLine(const CompoundInput& in, const CompoundResult& result,
                                const std::string& currencySymbol, const NumberSymbols& symbols)
 {
-    if (result.message != 0)
+    if (result.message != Message::None)
         return {};
     std::string text;
     if (!in.name.empty())
@@ -108,7 +108,7 @@ bool compoundRowsFull(const AppState& st)
 
 int keepCompoundResult(AppState& st, const CompoundInput& in, const CompoundResult& result)
 {
-    if (result.message != 0)
+    if (result.message != Message::None)
         return 0; // nothing to keep: no row, no graph point, no report line
     const std::string reportLine = compoundReportLine(in, result, st.CurrencySymbol, st.Symbols);
     const int c = ++st.ResultsReady;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/currency.h"
 #include "core/number_format.h"
+#include "core/messages.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct CompoundInput {
 };
 
 struct CompoundResult {
-    int message = 0;  // 4: over 50 years; 3: a cost, value or term of 0
+    Message message = Message::None; // FiftyYearLimit; WrongEntry: a cost, value or term of 0
     double rate = 0;  // g, the annual compound growth rate as a fraction
     double gain = 0;  // G, the total gain over the term as a fraction
     Currency graphPoint; // 100 x g in currency: the rate in per cent the graph draws

@@ -13,7 +13,7 @@ Report plan401KReport(const Plan401KReportInput& input)
     const Plan401KResult& res = input.run->result;
     // A refused calculation has no table to print: the opening row, the
     // years and the totals row must all be there.
-    if (res.message != 0 || res.years < 0
+    if (res.message != Message::None || res.years < 0
         || res.table.size() <= static_cast<std::size_t>(std::max({res.years, res.totalsRow, 1})))
         return p.endReport();
     const NumberSymbols& sym = input.symbols;

@@ -13,7 +13,7 @@ Plan401KResult calculate401K(const Plan401KInput& in)
     Plan401KResult res;
     res.years = toInt16(in.years.toDouble());
     if (res.years > Plan401KYearLimit) {
-        res.message = 4; // "Wrong entry, 50 Years limit."
+        res.message = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
         return res;
     }
     if (res.years < 0)
@@ -70,7 +70,7 @@ Plan401KGrid plan401KGrid(const Plan401KResult& res, const std::string& currency
     // A refused calculation (its message is all the window shows) has no
     // rows: the grid stays as the window opens, empty.
     const std::size_t needed = static_cast<std::size_t>(std::max(res.totalsRow, 2)) + 1;
-    if (res.message != 0 || res.years < 0 || res.table.size() < needed) {
+    if (res.message != Message::None || res.years < 0 || res.table.size() < needed) {
         grid.rows = 25;
         grid.cells.assign(static_cast<std::size_t>(grid.rows - 1) * Cols, std::string());
         return grid;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/currency.h"
 #include "core/number_format.h"
+#include "core/messages.h"
 #include "tools/growth/investment_growth.h"
 
 #include <string>
@@ -27,7 +28,7 @@ struct Plan401KInput {
 
 // What the plan grows to.
 struct Plan401KResult {
-    int message = 0; // 4: more than 50 years, nothing computed
+    Message message = Message::None; // FiftyYearLimit: nothing computed
     // Row 0, column 4: the opening balance. Rows 1..Y: column 0 the salary,
     // 1 the year, 2 the combined contribution, 3 the interest/growth, 4 the
     // value at the year's end after inflation. The totals row: the year

@@ -141,7 +141,7 @@ bool FundCurrValue::typeKey(QKeyEvent* event)
     if (row < 1)
         return true;
     if (row > FundLimit) {
-        dialogs_.message(22); // "30 Row limit."
+        dialogs_.message(Message::ThirtyRowLimit); // "30 Row limit."
         return true;
     }
     if (enter) {
@@ -185,7 +185,7 @@ void FundCurrValue::calculate()
     try {
         sumFundRecords(next);
         if (firstUnpricedFund(next) != 0) {
-            dialogs_.message(24); // "Check, missing entry or 0."
+            dialogs_.message(Message::MissingEntry); // "Check, missing entry or 0."
             clearSums(db);
             return;
         }
@@ -193,7 +193,7 @@ void FundCurrValue::calculate()
         const WaitCursor wait;
         table = currentValueTexts(next, fromQDate(QDate::currentDate()), state_.CurrencySymbol, state_.Symbols);
     } catch (const CalcError&) {
-        dialogs_.message(3); // "Wrong or missing entry, try again."
+        dialogs_.message(Message::WrongEntry); // "Wrong or missing entry, try again."
         return;
     }
     db.FundValueTable = std::move(next.FundValueTable);

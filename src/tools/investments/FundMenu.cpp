@@ -72,7 +72,7 @@ FundMenu::FundMenu(const ToolContext& context)
     connect(display, &QPushButton::clicked, this, &FundMenu::displayData);
     connect(sort, &QPushButton::clicked, this, &FundMenu::sortRecords);
     connect(help, &QPushButton::clicked, this, [this] {
-        dialogs_.message(27); // "To use all commands you must have a file in memory. ..."
+        dialogs_.message(Message::NoFileInMemory); // "To use all commands you must have a file in memory. ..."
     });
     connect(exit, &QPushButton::clicked, this, &FundMenu::leave);
 
@@ -166,7 +166,7 @@ void FundMenu::openFile()
         } else {
             // "File not found or wrong format. ...", with what was wrong; the
             // database in memory stays as it was.
-            dialogs_.messageWithCause(13, qs(file.reason()));
+            dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
         }
     }
     shell_.showWindow(this);
@@ -193,7 +193,7 @@ void FundMenu::importCsv()
             importFile(path);
         } catch (const std::exception& error) {
             // The import stores all or nothing, so the database is as it was.
-            dialogs_.messageWithCause(13, qs(error.what()));
+            dialogs_.messageWithCause(Message::FileNotFound, qs(error.what()));
         }
     }
     shell_.showWindow(this);
@@ -215,7 +215,7 @@ void FundMenu::importFile(const QString& path)
     }();
     if (!preview) {
         // "File not found or wrong format. ...", with what was wrong.
-        dialogs_.messageWithCause(13, qs(preview.reason()));
+        dialogs_.messageWithCause(Message::FileNotFound, qs(preview.reason()));
         return;
     }
     FundImport dialog(*preview, qs(fileNamePart(ss(path))), state_.Symbols, shell_.frameWidget());
@@ -231,7 +231,7 @@ void FundMenu::saveFile()
     shell_.hideWindow(this);
     // Funds without records yet are saved too: leaving offers to save them.
     if (db.RecordCount == 0 && db.FundCount == 0) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
     } else {
         // On a failure "Bad filename, ..." with the real cause; the changes
         // are still unsaved, so leaving still asks.
@@ -270,11 +270,11 @@ void FundMenu::editRecords()
 void FundMenu::computeCurrentValue()
 {
     if (databaseEmpty()) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
         return;
     }
     if (firstEmptyFund(state_.tool<FundState>()) != 0) {
-        dialogs_.message(28); // "You have Added a Fund Name but have not entered a record in it. ..."
+        dialogs_.message(Message::EmptyFund); // "You have Added a Fund Name but have not entered a record in it. ..."
         return;
     }
     auto* prices = new FundCurrValue(ToolContext{state_, dialogs_, shell_}, backToMenu());
@@ -285,7 +285,7 @@ void FundMenu::computeCurrentValue()
 void FundMenu::displayData()
 {
     if (databaseEmpty()) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
         return;
     }
     FundChoose chooser(state_.tool<FundState>(), shell_.frameWidget());
@@ -301,7 +301,7 @@ void FundMenu::sortRecords()
 {
     FundState& db = state_.tool<FundState>();
     if (databaseEmpty()) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
         return;
     }
     const WaitCursor wait;
@@ -311,7 +311,7 @@ void FundMenu::sortRecords()
         sortFundsByName(sorted);
         sortRecordsByDate(sorted);
     } catch (const CalcError&) {
-        dialogs_.message(23); // "Cannot sort file."
+        dialogs_.message(Message::CannotSort); // "Cannot sort file."
         return;
     }
     for (auto& row : sorted.FundValueTable)

@@ -388,7 +388,7 @@ void FundRecordEntry::chooseType(int index)
     if (index < 0)
         return;
     if (db.FundShown == 0) {
-        dialogs_.message(16); // "Name of Fund must be selected and shown in green box. See Quick Help."
+        dialogs_.message(Message::FundNotChosen); // "Name of Fund must be selected and shown in green box. See Quick Help."
         types_->showChoice(-1);
         funds_->setFocus();
         return;
@@ -416,7 +416,7 @@ bool FundRecordEntry::checkDate()
     checkingDate_ = true;
     const bool valid = parseUserDate(date_->text()).has_value();
     if (!valid) {
-        dialogs_.message(30); // "Correct date format is " and today's date
+        dialogs_.message(Message::DateForm); // "Correct date format is " and today's date
         date_->setText(today_);
         date_->setFocus();
     }
@@ -433,7 +433,7 @@ void FundRecordEntry::addFund()
     if (!name || name->isEmpty())
         return;
     if (!fiscalia::addFund(db, ss(*name))) {
-        dialogs_.message(36); // "Funds are limited to 30. You will have to start a new File."
+        dialogs_.message(Message::ThirtyFunds); // "Funds are limited to 30. You will have to start a new File."
         return;
     }
     db.ActiveFund = db.FundShown = db.FundCount;
@@ -463,20 +463,20 @@ void FundRecordEntry::addRecord()
         leaveCorrection();
     };
     if (!activeFundShown()) {
-        dialogs_.message(correction ? 17 : 16);
+        dialogs_.message(correction ? Message::NoRecordSelected : Message::FundNotChosen);
         leaveCorrection();
         return;
     }
     // Validation: a type, a date, values that fit the type.
     const int typeIndex = types_->currentIndex();
     if (typeIndex < 0) {
-        dialogs_.message(51); // "A transaction type must be selected, click Dn/Arrow and select one."
+        dialogs_.message(Message::TypeNotChosen); // "A transaction type must be selected, click Dn/Arrow and select one."
         if (correction)
             finish();
         return;
     }
     if (date_->text().trimmed().isEmpty()) {
-        dialogs_.message(31); // "Record not saved. Must have a date."
+        dialogs_.message(Message::RecordNeedsDate); // "Record not saved. Must have a date."
         if (correction)
             finish();
         return;
@@ -490,19 +490,19 @@ void FundRecordEntry::addRecord()
     const auto& in = state_.InputValues;
     const EntryValues values{in[1], in[2], in[3], in[4]};
     if (!entryFitsType(type, values)) {
-        dialogs_.message(correction ? 29 : 20);
+        dialogs_.message(correction ? Message::RecordNotCorrected : Message::RecordNotSaved);
         if (correction)
             finish();
         return;
     }
     if (!correction && db.RecordCount >= RecordLimit) {
-        dialogs_.message(35); // "Files are limited to 1000 records. You will have to start a new File."
+        dialogs_.message(Message::ThousandRecords); // "Files are limited to 1000 records. You will have to start a new File."
         finish();
         return;
     }
     const int slot = correction ? db.SelectedRecord : db.RecordCount + 1;
     if (slot < 1 || slot > db.RecordCount + (correction ? 0 : 1)) {
-        dialogs_.message(17); // "No Record selected. Click on record number first."
+        dialogs_.message(Message::NoRecordSelected); // "No Record selected. Click on record number first."
         finish();
         return;
     }
@@ -542,12 +542,12 @@ void FundRecordEntry::correctRecord()
 {
     FundState& db = state_.tool<FundState>();
     if (!activeFundShown()) {
-        dialogs_.message(correcting() ? 17 : 16);
+        dialogs_.message(correcting() ? Message::NoRecordSelected : Message::FundNotChosen);
         leaveCorrection();
         return;
     }
     if (db.SelectedRecord < 1 || db.SelectedRecord > db.RecordCount) {
-        dialogs_.message(17); // "No Record selected. Click on record number first."
+        dialogs_.message(Message::NoRecordSelected); // "No Record selected. Click on record number first."
         return;
     }
     const FundRecord& record = db.RecordTable[static_cast<std::size_t>(db.SelectedRecord)];
@@ -581,14 +581,14 @@ void FundRecordEntry::deleteRecord()
 {
     FundState& db = state_.tool<FundState>();
     if (!activeFundShown()) {
-        dialogs_.message(16); // "Name of Fund must be selected and shown in green box. See Quick Help."
+        dialogs_.message(Message::FundNotChosen); // "Name of Fund must be selected and shown in green box. See Quick Help."
         leaveCorrection();
         return;
     }
     const int count = recordCountOfFund(db, db.ActiveFund);
     if (count > 0) {
         if (db.SelectedRecord < 1 || db.SelectedRecord > db.RecordCount) {
-            dialogs_.message(17); // "No Record selected. Click on record number first."
+            dialogs_.message(Message::NoRecordSelected); // "No Record selected. Click on record number first."
             return;
         }
         if (!dialogs_.question(4)) { // "Are you sure you wish to delete record number: " ...

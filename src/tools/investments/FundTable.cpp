@@ -149,7 +149,7 @@ void FundTable::valueFund()
     const Result<Valuation> valuation = price ? fiscalia::valueFund(*price, fundSums(db, db.ActiveFund), gainPercent_)
                                               : Result<Valuation>(Failure{"the price cannot be held"});
     if (!valuation) {
-        dialogs_.message(26); // "Cannot calculate."
+        dialogs_.message(Message::CannotCalculate); // "Cannot calculate."
         return;
     }
     gainPercent_ = valuation->gainPercent;

@@ -501,7 +501,7 @@ Result<Valuation> valueFund(const Currency& price, const FundSums& sums, std::op
     try {
         return valueFundOrThrow(price, sums, earlierPercent);
     } catch (const CalcError&) {
-        return Failure{messageText(26)};
+        return Failure{messageText(messageNumber(Message::CannotCalculate))};
     }
 }
 

@@ -83,7 +83,7 @@ bool MortDateInput::takeDate()
         state_.tool<MortgageState>().StartDate = fromQDate(*date);
         state_.tool<MortgageState>().StartDateSet = true;
     } else {
-        dialogs_.message(10); // "Not a valid date, try again."
+        dialogs_.message(Message::InvalidDate); // "Not a valid date, try again."
     }
     box_->setText(toShortDate(state_.tool<MortgageState>().StartDate));
     state_.EditFlag = 0;

@@ -67,7 +67,7 @@ MortPrePay::MortPrePay(AppState& state, Dialogs& dialogs, QWidget* parent)
     percentSpec.width = 9;
     percentSpec.suffix = QStringLiteral("%");
     percentSpec.limit = 100;
-    percentSpec.limitMessage = 52;
+    percentSpec.limitMessage = Message::HundredPercentLimit;
     percentSpec.onValue = [this](const Currency& value) {
         state_.tool<MortgageState>().PIIncrease = static_cast<float>(value.toDouble() / 100.0);
     };

@@ -97,7 +97,7 @@ void MortgageCalc::buildControls()
     term.filter = KeyFilter::WholeNumber;
     term.pattern = QStringLiteral("###");
     term.width = 16;
-    term.limitMessage = 5;
+    term.limitMessage = Message::FortyYearLimit;
     // A changed term empties the additional payments; a term chosen from
     // the list also ends the P+I increase.
     term.onStored = [this] {
@@ -405,7 +405,8 @@ void MortgageCalc::calculate()
     st.EditFlag = 0;
     st.ReportLines[1].clear();
     MortgageRun run{amortizationInput(st), {}};
-    if (const int message = runCalculation(run.result, [&] { return calculateAmortization(run.input); })) {
+    const Message message = runCalculation(run.result, [&] { return calculateAmortization(run.input); });
+    if (message != Message::None) {
         wait.reset();
         dialogs_.message(message);
         return;
@@ -512,7 +513,7 @@ void MortgageCalc::saveFile()
 {
     shell_.hideWindow(this);
     if (state_.ResultsReady == 0) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
     } else if (const std::string path = chooseFile(true); !path.empty()) {
         if (saveDataFile(dialogs_, path, serializeMortgageFile(mortgageFileOf(state_))))
             rememberedFile() = path;
@@ -532,7 +533,7 @@ void MortgageCalc::openFile()
             rememberedFile() = path;
         } else {
             // "File not found or wrong format. ...", with what was wrong.
-            dialogs_.messageWithCause(13, qs(file.reason()));
+            dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
             rememberedFile().clear();
         }
     }

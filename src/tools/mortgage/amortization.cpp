@@ -93,7 +93,7 @@ AmortizationResult calculateAmortization(const AmortizationInput& in)
     }
     const double C = compoundingPeriods(in.compounding);
     if (in.kind == LoanKind::Mortgage && T >= 41) {
-        res.message = 5;
+        res.message = Message::FortyYearLimit;
         return res;
     }
     if (P <= 0 || R <= 0 || T <= 0)

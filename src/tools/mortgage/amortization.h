@@ -2,6 +2,7 @@
 #include "core/currency.h"
 #include "core/date.h"
 #include "core/number_format.h"
+#include "core/messages.h"
 #include "tools/mortgage/mortgage_choices.h"
 
 #include <array>
@@ -61,7 +62,7 @@ struct AppliedExtra {
 
 // Everything a Calculate leaves behind.
 struct AmortizationResult {
-    int message = 0;                     // 5: the term is over the 40-year limit, nothing computed
+    Message message = Message::None;     // FortyYearLimit: nothing computed
     std::vector<ScheduleRow> schedule;   // rows 0..2130; the "Annual" view's years over rows 1..
     std::vector<ScheduleRow> annual;     // rows 0..45
     int paymentsPerYear = 0;

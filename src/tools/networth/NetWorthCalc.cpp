@@ -180,7 +180,7 @@ bool NetWorthCalc::typeKey(Side& side, QKeyEvent* event)
     if (row < 1)
         return true;
     if (row > NetLineLimit) {
-        dialogs_.message(22); // "30 Row limit."
+        dialogs_.message(Message::ThirtyRowLimit); // "30 Row limit."
         return true;
     }
     if (enter) {
@@ -228,7 +228,7 @@ std::optional<NetCalculation> NetWorthCalc::calculated(const NetStatement& state
     try {
         return calculateNetWorth(statement);
     } catch (const CalcError&) {
-        dialogs_.message(3); // "Wrong or missing entry, try again."
+        dialogs_.message(Message::WrongEntry); // "Wrong or missing entry, try again."
         return std::nullopt;
     }
 }
@@ -342,7 +342,7 @@ void NetWorthCalc::openFile()
         } else {
             // "File not found or wrong format. ...", with what was wrong; the
             // statement in memory stays as it was.
-            dialogs_.messageWithCause(13, qs(loaded.reason()));
+            dialogs_.messageWithCause(Message::FileNotFound, qs(loaded.reason()));
         }
     }
     shell_.showWindow(this);
@@ -354,7 +354,7 @@ void NetWorthCalc::saveFile()
     NetWorthState& nw = state_.tool<NetWorthState>();
     shell_.hideWindow(this);
     if (!hasLines(nw.Statement.AssetList) && !hasLines(nw.Statement.LiabilityList)) {
-        dialogs_.message(15); // "No Records."
+        dialogs_.message(Message::NoRecords); // "No Records."
         shell_.showWindow(this);
         return;
     }

@@ -59,7 +59,7 @@ CapitalReqdCalc::CapitalReqdCalc(const ToolContext& context)
     term.pattern = QStringLiteral("###");
     term.width = 0;
     term.limit = RetirementYearLimit;
-    term.limitMessage = 4; // "Wrong entry, 50 Years limit."
+    term.limitMessage = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
     term_ = new GreenComboBox(host(), term, this);
     term_->setObjectName(QStringLiteral("InTerm"));
     const int boxWidth = QFontMetrics(figureFont()).horizontalAdvance(QString(14, QLatin1Char('0'))) + 30;
@@ -138,7 +138,8 @@ void CapitalReqdCalc::calculate()
     startCalculation();
     const CapitalInput in = capitalInput(st);
     CapitalResult result;
-    if (const int message = runCalculation(result, [&] { return calculateCapitalRequired(in); })) {
+    const Message message = runCalculation(result, [&] { return calculateCapitalRequired(in); });
+    if (message != Message::None) {
         dialogs_.message(message);
         return;
     }

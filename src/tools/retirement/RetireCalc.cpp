@@ -169,7 +169,7 @@ void RetireCalc::setUpOption(Withdrawal option)
         term.pattern = QStringLiteral("###");
         term.suffix.clear();
         term.limit = RetirementYearLimit;
-        term.limitMessage = 4; // "Wrong entry, 50 Years limit."
+        term.limitMessage = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
     }
     term_->setItems(fixed ? QStringList{"2", "2.5", "3", "3.5"} : QStringList{"10", "15", "20", "25", "30"});
     for (GreenComboBox* box : {invest_, drawn_, term_})
@@ -183,7 +183,8 @@ void RetireCalc::calculate()
     startCalculation();
     const RetirementInput in = retirementInput(st);
     RetirementResult result;
-    if (const int message = runCalculation(result, [&] { return calculateRetirement(in); })) {
+    const Message message = runCalculation(result, [&] { return calculateRetirement(in); });
+    if (message != Message::None) {
         dialogs_.message(message);
         return;
     }

@@ -25,7 +25,7 @@ CapitalResult calculateCapitalRequired(const CapitalInput& in)
     CapitalResult res;
     res.years = toInt16(in.years.toDouble());
     if (res.years > RetirementYearLimit) {
-        res.message = 4; // "Wrong entry, 50 Years limit."
+        res.message = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
         return res;
     }
     if (res.years < 0)
@@ -72,7 +72,7 @@ CapitalResult calculateCapitalRequired(const CapitalInput& in)
 YearGrid capitalGrid(const CapitalResult& res, const std::string& currencySymbol, const NumberSymbols& symbols)
 {
     const std::size_t years = static_cast<std::size_t>(std::max(res.years, 0));
-    if (res.message != 0 || res.shown.size() != years || res.table.size() < years + 2)
+    if (res.message != Message::None || res.shown.size() != years || res.table.size() < years + 2)
         return emptyYearGrid();
     YearGrid grid = yearGrid(res.table, res.years, currencySymbol, symbols);
     // The year rows again, from the figures themselves: a value such as

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/currency.h"
 #include "core/year_table.h"
+#include "core/messages.h"
 #include "tools/retirement/retirement.h"
 
 #include <string>
@@ -29,7 +30,7 @@ struct CapitalYear {
 };
 
 struct CapitalResult {
-    int message = 0; // 4: over 50 years
+    Message message = Message::None; // FiftyYearLimit
     // Rows 1..N: the year, the yearly investment P, the interest/growth of
     // the year (to the cent), the value at its end. Row N + 1: N + 1 and the
     // totals, with the final value.

@@ -26,7 +26,7 @@ RetirementResult percentageOption(const RetirementInput& in, float r)
     RetirementResult res;
     res.years = toInt16(in.term.toDouble());
     if (res.years > RetirementYearLimit) {
-        res.message = 4; // "Wrong entry, 50 Years limit."
+        res.message = Message::FiftyYearLimit; // "Wrong entry, 50 Years limit."
         return res;
     }
     if (res.years < 0)
@@ -42,7 +42,7 @@ RetirementResult percentageOption(const RetirementInput& in, float r)
             // "Cannot withdraw Annually more than you have in Savings.": the
             // rows computed so far are dropped with the rest.
             RetirementResult refused;
-            refused.message = 7;
+            refused.message = Message::WithdrawalAboveSavings;
             return refused;
         }
         const Currency next = centRule(v + (rate - p) * v);
@@ -68,7 +68,7 @@ RetirementResult fixedAmountOption(const RetirementInput& in, float r)
         throw CalcError("rate out of range");
     Currency value = in.capital;
     if (yearly > value.toDouble()) {
-        res.message = 7; // "Cannot withdraw Annually more than you have in Savings."
+        res.message = Message::WithdrawalAboveSavings; // "Cannot withdraw Annually more than you have in Savings."
         return res;
     }
     res.table.assign(RetirementYearLimit + 3, {});
@@ -130,7 +130,7 @@ RetirementResult calculateRetirement(const RetirementInput& in)
 {
     const float r = static_cast<float>(in.rate.toDouble() / 100.0);
     RetirementResult res = in.option == Withdrawal::Percentage ? percentageOption(in, r) : fixedAmountOption(in, r);
-    if (res.message != 0)
+    if (res.message != Message::None)
         return res;
     res.table[static_cast<std::size_t>(res.years) + 1] = {
         Currency(), Currency::fromInt(res.years), res.interestTotal, res.withdrawnTotal, res.finalValue, Currency()};
@@ -173,7 +173,7 @@ YearGrid yearGrid(const YearTableRows& table, int years, const std::string& curr
 YearGrid retirementGrid(const RetirementResult& result, const std::string& currencySymbol,
                         const NumberSymbols& symbols)
 {
-    if (result.message != 0)
+    if (result.message != Message::None)
         return emptyYearGrid();
     return yearGrid(result.table, result.years, currencySymbol, symbols);
 }

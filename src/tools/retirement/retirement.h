@@ -3,6 +3,7 @@
 #include "core/graph_data.h"
 #include "core/number_format.h"
 #include "core/year_table.h"
+#include "core/messages.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ struct RetirementInput {
 
 // The drawdown year by year.
 struct RetirementResult {
-    int message = 0; // 4: over 50 years; 7: a first withdrawal above the capital
+    Message message = Message::None; // FiftyYearLimit; WithdrawalAboveSavings: a first withdrawal above the capital
     // Rows 1..N: column 1 the year, 2 its interest/growth, 3 the income
     // withdrawn, 4 the value at its end. Row N + 1: N and the totals, with
     // the final value.

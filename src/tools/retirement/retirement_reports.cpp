@@ -67,7 +67,7 @@ Report retirementReport(const RetirementReportSettings& s, const RetirementRun& 
 {
     const RetirementInput& in = run.input;
     Printout p(s.header, s.printFontChoice, s.pageLines);
-    if (run.result.message != 0)
+    if (run.result.message != Message::None)
         return p.endReport(); // a refused calculation has no table to print
     p.fields({{27, "Retirement Income Calculation"}});
     p.line();
@@ -102,7 +102,7 @@ Report capitalReport(const RetirementReportSettings& s, const CapitalRun& run)
     const CapitalInput& in = run.input;
     const bool income = in.goal == CapitalGoal::Income;
     Printout p(s.header, s.printFontChoice, s.pageLines);
-    if (run.result.message != 0)
+    if (run.result.message != Message::None)
         return p.endReport(); // a refused calculation has no table to print
     p.fields({{22, income ? "Amount of Annual Income Required" : "Amount of Annual Investment Required"}});
     p.line();
