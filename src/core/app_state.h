@@ -47,8 +47,6 @@ struct AppState {
     std::string PrintHeader;        // "1" when the user cancelled the header dialog
 
     // Files.
-    int FileAction = 0;
-    std::string ChosenFile;
     std::string CurrentFileName;    // the net worth or investment file in use, without its folder
     std::string CurrentFilePath;    // the same file's full path, offered by the file dialog
     std::string LastMortgageFile;   // full paths: the file of each kind opened or saved last

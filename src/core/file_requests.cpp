@@ -2,31 +2,29 @@
 
 namespace fiscalia {
 
-std::optional<FileRequest> fileRequest(int code)
+FileRequest fileRequest(DataFile file, FileUse use)
 {
-    if (code < 1 || code > 8)
-        return std::nullopt;
     FileRequest request;
-    request.code = code;
-    request.save = code % 2 == 0;
-    switch ((code + 1) / 2) {
-    case 1:
+    request.save = use == FileUse::Save;
+    request.code = 2 * static_cast<int>(file) + (request.save ? 2 : 1);
+    switch (file) {
+    case DataFile::Funds:
         request.description = "Investment Manager Database (*.kvs)";
         request.extension = "kvs";
         request.badNameMessage = Message::BadFundFileName;
         break;
-    case 2:
+    case DataFile::NetWorth:
         request.description = "Net Worth Database (*.kvw)";
         request.extension = "kvw";
         request.badNameMessage = Message::BadNetWorthFileName;
         break;
-    case 3:
+    case DataFile::Mortgage:
         request.description = "Mortgage Database (*.umd)";
         request.extension = "umd";
         request.defaultName = FileRequest::DefaultName::LastMortgage;
         request.badNameMessage = Message::BadMortgageFileName;
         break;
-    default:
+    case DataFile::Loan:
         request.description = "Loan Database (*.uld)";
         request.extension = "uld";
         request.defaultName = FileRequest::DefaultName::LastLoan;

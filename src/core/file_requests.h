@@ -7,10 +7,13 @@
 
 namespace fiscalia {
 
-// The request codes of the file dialog: odd codes open, even codes save; 9
-// is what the dialog leaves when the user cancelled.
-inline constexpr int FileCancelled = 9;
+// The program's own data files, and what is done with one.
+enum class DataFile { Funds, NetWorth, Mortgage, Loan };
+enum class FileUse { Open, Save };
 
+// What the file dialog shows for a request. `code` numbers the data files'
+// requests 1 to 8 (odd codes open, even codes save; 0 for others), as the
+// dialog's records of what was asked name them.
 struct FileRequest {
     int code = 0;
     bool save = false;
@@ -21,8 +24,8 @@ struct FileRequest {
     Message badNameMessage = Message::None;  // the message for a name that cannot be a file's (saves)
 };
 
-// The request of a code 1..8; nothing for any other code.
-std::optional<FileRequest> fileRequest(int code);
+// The request to open or save a data file.
+FileRequest fileRequest(DataFile file, FileUse use);
 
 // The save request of a comma-separated export of a table (no code of its own).
 FileRequest exportRequest();

@@ -60,31 +60,14 @@ QString chooseFileToSave(Dialogs& dialogs, const FileRequest& request, const QSt
     }
 }
 
-void FileDirectory(AppState& state, Dialogs& dialogs)
+std::string chooseFilePath(AppState& state, Dialogs& dialogs, DataFile file, FileUse use)
 {
-    const auto request = fileRequest(state.FileAction);
-    if (!request)
-        return;
-    const std::string* last = lastPathOfKind(state, *request);
+    const FileRequest request = fileRequest(file, use);
+    const std::string* last = lastPathOfKind(state, request);
     const QString lastPath = last ? qs(*last) : QString();
     const QString chosen =
-        request->save ? chooseFileToSave(dialogs, *request, lastPath) : dialogs.chooseFile(*request, lastPath);
-    if (chosen.isEmpty()) {
-        state.FileAction = FileCancelled;
-        state.ChosenFile.clear();
-        return;
-    }
-    state.ChosenFile = ss(chosen);
-}
-
-std::string chooseFilePath(AppState& state, Dialogs& dialogs, int code)
-{
-    state.FileAction = code;
-    FileDirectory(state, dialogs);
-    std::string chosen = state.FileAction == FileCancelled ? std::string() : state.ChosenFile;
-    state.FileAction = 0;
-    state.ChosenFile.clear();
-    return chosen;
+        request.save ? chooseFileToSave(dialogs, request, lastPath) : dialogs.chooseFile(request, lastPath);
+    return ss(chosen);
 }
 
 bool saveDataFile(Dialogs& dialogs, const std::string& path, const std::string& contents)

@@ -7,31 +7,30 @@ using namespace fiscalia;
 TEST(FileRequests, EachCodeHasItsDialogFilterAndDefaultName)
 {
     struct Expected {
+        DataFile file;
+        FileUse use;
         int code;
         bool save;
         const char* filter;
         FileRequest::DefaultName name;
     };
     const Expected table[] = {
-        {1, false, "Investment Manager Database (*.kvs)|*.kvs", FileRequest::DefaultName::CurrentFile},
-        {2, true, "Investment Manager Database (*.kvs)|*.kvs", FileRequest::DefaultName::CurrentFile},
-        {3, false, "Net Worth Database (*.kvw)|*.kvw", FileRequest::DefaultName::CurrentFile},
-        {4, true, "Net Worth Database (*.kvw)|*.kvw", FileRequest::DefaultName::CurrentFile},
-        {5, false, "Mortgage Database (*.umd)|*.umd", FileRequest::DefaultName::LastMortgage},
-        {6, true, "Mortgage Database (*.umd)|*.umd", FileRequest::DefaultName::LastMortgage},
-        {7, false, "Loan Database (*.uld)|*.uld", FileRequest::DefaultName::LastLoan},
-        {8, true, "Loan Database (*.uld)|*.uld", FileRequest::DefaultName::LastLoan},
+        {DataFile::Funds, FileUse::Open, 1, false, "Investment Manager Database (*.kvs)|*.kvs", FileRequest::DefaultName::CurrentFile},
+        {DataFile::Funds, FileUse::Save, 2, true, "Investment Manager Database (*.kvs)|*.kvs", FileRequest::DefaultName::CurrentFile},
+        {DataFile::NetWorth, FileUse::Open, 3, false, "Net Worth Database (*.kvw)|*.kvw", FileRequest::DefaultName::CurrentFile},
+        {DataFile::NetWorth, FileUse::Save, 4, true, "Net Worth Database (*.kvw)|*.kvw", FileRequest::DefaultName::CurrentFile},
+        {DataFile::Mortgage, FileUse::Open, 5, false, "Mortgage Database (*.umd)|*.umd", FileRequest::DefaultName::LastMortgage},
+        {DataFile::Mortgage, FileUse::Save, 6, true, "Mortgage Database (*.umd)|*.umd", FileRequest::DefaultName::LastMortgage},
+        {DataFile::Loan, FileUse::Open, 7, false, "Loan Database (*.uld)|*.uld", FileRequest::DefaultName::LastLoan},
+        {DataFile::Loan, FileUse::Save, 8, true, "Loan Database (*.uld)|*.uld", FileRequest::DefaultName::LastLoan},
     };
     for (const auto& e : table) {
-        const auto request = fileRequest(e.code);
-        ASSERT_TRUE(request) << e.code;
-        EXPECT_EQ(request->save, e.save) << e.code;
-        EXPECT_EQ(filterText(*request), e.filter);
-        EXPECT_EQ(request->defaultName, e.name) << e.code;
+        const FileRequest request = fileRequest(e.file, e.use);
+        EXPECT_EQ(request.code, e.code);
+        EXPECT_EQ(request.save, e.save) << e.code;
+        EXPECT_EQ(filterText(request), e.filter);
+        EXPECT_EQ(request.defaultName, e.name) << e.code;
     }
-    EXPECT_FALSE(fileRequest(0));
-    EXPECT_FALSE(fileRequest(9));
-    EXPECT_FALSE(fileRequest(-1));
 }
 
 TEST(FileRequests, SavingAddsTheExtensionOnlyWhenNoneWasTyped)

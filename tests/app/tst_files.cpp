@@ -1,5 +1,6 @@
 // The file dialog procedure and the atomic save every data file uses.
 #include "core/app_state.h"
+#include "core/file_requests.h"
 #include "widgets/AtomicSave.h"
 #include "widgets/FileDirectory.h"
 #include "widgets/QtText.h"
@@ -22,6 +23,13 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The data file and use of a request code 1..8.
+std::string choose(AppState& state, test::ScriptedDialogs& dialogs, int code)
+{
+    return chooseFilePath(state, dialogs, static_cast<DataFile>((code - 1) / 2),
+                          code % 2 == 0 ? FileUse::Save : FileUse::Open);
 }
 
 // Limits the size of files this process may write, as a full disk would.
@@ -80,12 +88,10 @@ private slots:
         state.LastLoanFile = "/home/ann/car.uld";
         test::ScriptedDialogs dialogs;
         dialogs.fileAnswers.push_back(QStringLiteral("/home/ann/chosen"));
-        state.FileAction = code;
-        FileDirectory(state, dialogs);
+        const std::string path = choose(state, dialogs, code);
         QCOMPARE(dialogs.fileCodes, std::vector<int>{code});
         QCOMPARE(dialogs.fileDefaults.first(), offered);
-        QCOMPARE(state.ChosenFile, ss(chosen));
-        QCOMPARE(state.FileAction, code);
+        QCOMPARE(path, ss(chosen));
     }
 
     void anotherFileOfTheSameNameIsReplacedOnlyWhenAsked()
@@ -103,21 +109,19 @@ private slots:
         test::ScriptedDialogs dialogs;
         dialogs.fileAnswers = {other, other, mine};
         dialogs.confirmReplies = {false, true};
-        state.FileAction = 6;
-        FileDirectory(state, dialogs);
+        std::string path = choose(state, dialogs, 6);
         // No: the dialog comes back on the file chosen; Yes: it is taken.
         QCOMPARE(dialogs.confirmations.size(), 2);
         QVERIFY(dialogs.confirmations.first().contains(QDir::toNativeSeparators(other)));
         QCOMPARE(dialogs.fileDefaults, (QStringList{mine, other}));
-        QCOMPARE(state.ChosenFile, ss(other));
+        QCOMPARE(path, ss(other));
 
         // The file saved last is replaced without a question.
         dialogs.clear();
         dialogs.fileAnswers = {mine};
-        state.FileAction = 6;
-        FileDirectory(state, dialogs);
+        path = choose(state, dialogs, 6);
         QVERIFY(dialogs.confirmations.isEmpty());
-        QCOMPARE(state.ChosenFile, ss(mine));
+        QCOMPARE(path, ss(mine));
     }
 
     void aNameThatCannotBeAFileIsABadName()
@@ -126,34 +130,19 @@ private slots:
         test::ScriptedDialogs dialogs;
         const QString tooLong = QStringLiteral("/tmp/") + QString(300, QLatin1Char('a')) + QStringLiteral(".uld");
         dialogs.fileAnswers = {tooLong};
-        state.FileAction = 8;
-        FileDirectory(state, dialogs);
+        const std::string path = choose(state, dialogs, 8);
         QCOMPARE(dialogs.messages, std::vector<int>{38}); // "Bad Filename. Must be in the form MYFILE.ULD"
         QCOMPARE(dialogs.fileCodes.size(), 2u);           // the dialog again, then cancelled
-        QCOMPARE(state.FileAction, 9);
+        QVERIFY(path.empty());
     }
 
-    void aCancelLeavesNineAndNoFile()
+    void aCancelLeavesNoFile()
     {
         AppState state;
         test::ScriptedDialogs dialogs;
-        state.FileAction = 6;
-        state.ChosenFile = "stale";
-        FileDirectory(state, dialogs);
-        QCOMPARE(state.FileAction, 9);
-        QCOMPARE(state.ChosenFile, std::string());
-    }
-
-    void anotherCodeShowsNoDialog()
-    {
-        AppState state;
-        test::ScriptedDialogs dialogs;
-        for (int code : {0, 9, 10, -3}) {
-            state.FileAction = code;
-            FileDirectory(state, dialogs);
-            QCOMPARE(state.FileAction, code);
-        }
-        QVERIFY(dialogs.fileCodes.empty());
+        for (int code = 1; code <= 8; ++code)
+            QVERIFY(choose(state, dialogs, code).empty());
+        QCOMPARE(dialogs.fileCodes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
 
     void aSaveReplacesTheFileWhole()

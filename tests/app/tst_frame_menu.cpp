@@ -165,6 +165,7 @@ private slots:
         ToolWindow* tool = frame.activeTool();
         QVERIFY(tool);
         QCOMPARE(helpContextOf(tool), help);
+        QCOMPARE(toolNamed(qPrintable(button))->helpTopic, help); // the tool list says the same
         const MortgageState& mortgage = frame.state().tool<MortgageState>();
         const bool mortgageWindow = qobject_cast<MortgageCalc*>(tool) != nullptr;
         QCOMPARE(mortgageWindow ? static_cast<int>(mortgage.Kind) : 0, loanMode);

@@ -120,7 +120,6 @@ private slots:
         QCOMPARE(w.dialogs().fileCodes, std::vector<int>{6});
         QCOMPARE(w.dialogs().fileDefaults.last(), QString()); // nothing offered the first time
         QCOMPARE(w.state().LastMortgageFile, ss(w.path("house.umd"))); // the full path
-        QCOMPARE(w.state().FileAction, 0);
         QVERIFY(w.calc->isVisible());
         QVERIFY(readFile(w.path("house.umd")).startsWith("100000,10.125,25,\"      Monthly\",\"      Monthly\""));
 

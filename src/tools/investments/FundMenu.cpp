@@ -156,7 +156,7 @@ void FundMenu::openFile()
     if (unsavedChanges() && dialogs_.question(3))
         return;
     shell_.hideWindow(this);
-    const std::string path = chooseFilePath(state_, dialogs_, 1);
+    const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Open);
     if (!path.empty()) {
         Result<FundState> file = readDatabase(path);
         if (file) {
@@ -235,7 +235,7 @@ void FundMenu::saveFile()
     } else {
         // On a failure "Bad filename, ..." with the real cause; the changes
         // are still unsaved, so leaving still asks.
-        const std::string path = chooseFilePath(state_, dialogs_, 2);
+        const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Save);
         if (!path.empty() && saveDataFile(dialogs_, path, serializeFundFile(db))) {
             state_.CurrentFileName = fileNamePart(path);
             state_.CurrentFilePath = path;

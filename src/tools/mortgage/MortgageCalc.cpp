@@ -495,7 +495,8 @@ std::string& MortgageCalc::rememberedFile()
 
 std::string MortgageCalc::chooseFile(bool save)
 {
-    return chooseFilePath(state_, dialogs_, (kind_ == LoanKind::Loan ? 7 : 5) + (save ? 1 : 0));
+    return chooseFilePath(state_, dialogs_, kind_ == LoanKind::Loan ? DataFile::Loan : DataFile::Mortgage,
+                          save ? FileUse::Save : FileUse::Open);
 }
 
 void MortgageCalc::applyFile(const MortgageFile& file)

@@ -328,7 +328,7 @@ void NetWorthCalc::openFile()
     if (nw.NetChanged == 1 && (hasLines(s.AssetList) || hasLines(s.LiabilityList)) && dialogs_.question(3))
         return;
     shell_.hideWindow(this);
-    const std::string path = chooseFilePath(state_, dialogs_, 3);
+    const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Open);
     if (!path.empty()) {
         const Result<NetCalculation> loaded = readStatement(path);
         if (loaded) {
@@ -360,7 +360,7 @@ void NetWorthCalc::saveFile()
     }
     // On a failure "Bad Filename. ..." with the real cause; the statement
     // is still unsaved, so leaving still asks.
-    const std::string path = chooseFilePath(state_, dialogs_, 4);
+    const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Save);
     if (!path.empty() && saveDataFile(dialogs_, path, serializeNetWorthFile(nw.Statement))) {
         state_.CurrentFileName = fileNamePart(path);
         state_.CurrentFilePath = path;
