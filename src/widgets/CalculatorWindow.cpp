@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "widgets/Dialogs.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "widgets/QtText.h"
 #include "widgets/TableExport.h"

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/messages.h"
-#include "widgets/AMsgbox.h"
+#include "widgets/MessageWindow.h"
 #include "widgets/QtText.h"
 
 #include "core/file_requests.h"
@@ -60,7 +60,7 @@ void QtDialogs::messageWithCause(Message message, const QString& cause)
 
 void QtDialogs::notice(const QString& text)
 {
-    AMsgbox box(text, frame_);
+    MessageWindow box(text, frame_);
     runModal(box, DialogPlace::Message);
 }
 

@@ -2,9 +2,9 @@
 // user sees share one underlined letter, so Alt and the letter always reaches
 // the one control it names.
 #include "core/app_state.h"
-#include "widgets/AMsgbox.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
+#include "widgets/MessageWindow.h"
 #include "widgets/PrinterHeaderInput.h"
 #include "widgets/ToolWindow.h"
 #include "widgets/ValueInput.h"
@@ -149,7 +149,7 @@ struct Visit {
         QVERIFY(state().ResultsReady > 0);
         click("MGraphs");
         look(find("GraphsAll"));
-        find<GraphsAll>("GraphsAll")->exitGraph();
+        find<GraphWindow>("GraphsAll")->exitGraph();
     }
 
     // The Investment Management Menu's windows: record entry, current
@@ -174,7 +174,7 @@ struct Visit {
         look(find("FundTable"), QStringLiteral(" (values)"));
         click("DrwGraph");
         look(find("GraphsAll"), QStringLiteral(" (funds)"));
-        find<GraphsAll>("GraphsAll")->exitGraph();
+        find<GraphWindow>("GraphsAll")->exitGraph();
         click("TExit");
 
         click("Display");
@@ -255,7 +255,7 @@ private slots:
     {
         Visit visit;
         std::vector<std::unique_ptr<QWidget>> windows;
-        windows.emplace_back(new AMsgbox(QStringLiteral("No Records.")));
+        windows.emplace_back(new MessageWindow(QStringLiteral("No Records.")));
         windows.emplace_back(new AllYesNo(QStringLiteral("Yes?")));
         windows.emplace_back(new PrinterHeaderInput);
         windows.emplace_back(new PrinterHeaderInput(nullptr, QStringLiteral(" Fund name"),

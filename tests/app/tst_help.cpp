@@ -4,8 +4,8 @@
 #include "core/app_state.h"
 #include "core/messages.h"
 #include "core/safe_read.h"
-#include "widgets/AMsgbox.h"
 #include "widgets/Grid.h"
+#include "widgets/MessageWindow.h"
 #include "widgets/PrinterHeaderInput.h"
 #include "widgets/QtText.h"
 #include "widgets/ToolWindow.h"
@@ -15,10 +15,10 @@
 #include "tools/investments/fund_state.h"
 #include "tools/investments/fund_values.h"
 #include "tools/investments/investments_help.h"
+#include "tools/mortgage/AdditionalPaymentsDialog.h"
 #include "tools/mortgage/DaysInYearDialog.h"
-#include "tools/mortgage/MortDateInput.h"
-#include "tools/mortgage/MortPrePay.h"
 #include "tools/mortgage/MortgageCalc.h"
+#include "tools/mortgage/StartDateDialog.h"
 #include "tools/mortgage/mortgage_state.h"
 #include "tools/networth/networth_help.h"
 #include "shell/HelpViewer.h"
@@ -93,12 +93,12 @@ private slots:
         AppState& st = frame.state();
         test::ScriptedDialogs& dialogs = *program.dialogs;
         std::vector<std::unique_ptr<QWidget>> windows;
-        windows.emplace_back(new MortPrePay(st, dialogs));
+        windows.emplace_back(new AdditionalPaymentsDialog(st, dialogs));
         windows.emplace_back(new DaysInYearDialog(st));
-        windows.emplace_back(new MortDateInput(st, dialogs));
+        windows.emplace_back(new StartDateDialog(st, dialogs));
         windows.emplace_back(new SettingsDialog(st, dialogs, frame.settingsStore()));
         windows.emplace_back(new PrinterHeaderInput(nullptr, QStringLiteral(" Header"), QStringLiteral("&OK")));
-        windows.emplace_back(new AMsgbox(QStringLiteral("No Records.")));
+        windows.emplace_back(new MessageWindow(QStringLiteral("No Records.")));
         windows.emplace_back(new AllYesNo(QStringLiteral("Yes?")));
         windows.emplace_back(new ValueInput(ValueRequest::Price, QString(), HelpTopic::FundTable, dialogs));
         windows.emplace_back(new ValueInput(ValueRequest::AssetLine, QString(), HelpTopic::NetWorth, dialogs));

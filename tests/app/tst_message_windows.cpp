@@ -1,5 +1,5 @@
 // The message window, the yes/no window and where they stand.
-#include "widgets/AMsgbox.h"
+#include "widgets/MessageWindow.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/QtText.h"
 
@@ -24,7 +24,7 @@ private slots:
 
     void theMessageWindowShowsTheTextOfItsNumber()
     {
-        AMsgbox box(messageWindowText(3));
+        MessageWindow box(messageWindowText(3));
         QCOMPARE(box.windowTitle(), QStringLiteral("Help"));
         QCOMPARE(box.findChild<QPlainTextEdit*>(QStringLiteral("TextMsg"))->toPlainText(),
                  QStringLiteral("Wrong or missing entry, try again."));
@@ -37,7 +37,7 @@ private slots:
 
     void aNumberWithoutATextShowsAnEmptyWindow()
     {
-        AMsgbox box(messageWindowText(8));
+        MessageWindow box(messageWindowText(8));
         QCOMPARE(box.text(), QString());
     }
 

@@ -1,7 +1,7 @@
 // The chart painter on images, and the graph window with its buttons.
 #include "core/app_state.h"
 #include "widgets/ChartPainter.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "tools/investments/fund_state.h"
 #include "tools/investments/fund_values.h"
 #include "tools/mortgage/MortgageCalc.h"
@@ -76,13 +76,13 @@ QRectF barRect(const Drawn& d, int index)
 }
 
 // The default mortgage calculated and its graph on show.
-GraphsAll* defaultMortgageGraph(test::TestProgram& program)
+GraphWindow* defaultMortgageGraph(test::TestProgram& program)
 {
     program.frame->menu()->button(QStringLiteral("Canadian"))->click();
     auto* calc = qobject_cast<MortgageCalc*>(program.frame->activeTool());
     calc->calculate();
     calc->showGraph();
-    return program.frame->findChild<GraphsAll*>();
+    return program.frame->findChild<GraphWindow*>();
 }
 
 } // namespace
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(program.dialogs->messages, std::vector<int>{2}); // nothing calculated
         calc->calculate();
         calc->showGraph();
-        auto* graph = frame.findChild<GraphsAll*>();
+        auto* graph = frame.findChild<GraphWindow*>();
         QVERIFY(graph);
         QVERIFY(!calc->isVisible());
         QCOMPARE(frame.area()->activeSubWindow()->widget(), graph);
@@ -286,7 +286,7 @@ private slots:
 
         graph->findChild<QPushButton*>(QStringLiteral("ExitBut"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frame.findChild<GraphsAll*>());
+        QVERIFY(!frame.findChild<GraphWindow*>());
         QVERIFY(calc->isVisible());
         QCOMPARE(frame.activeTool(), calc);
         QCOMPARE(frame.state().ResultsReady, 25); // the tool's results stay
@@ -303,7 +303,7 @@ private slots:
             s.tool<FundState>().FundValueTable[static_cast<std::size_t>(f)][3] = Currency::fromInt(1000 * f);
             s.tool<FundState>().FundValueTable[static_cast<std::size_t>(f)][5] = Currency::fromInt(f * 2 - 3);
         }
-        auto* graph = new GraphsAll(ToolContext{s, *program.dialogs, *program.frame}, nullptr,
+        auto* graph = new GraphWindow(ToolContext{s, *program.dialogs, *program.frame}, nullptr,
                                     fundGraph(s.tool<FundState>(), s.CurrencySymbol));
         program.frame->showWindow(graph);
         auto* sav2D = graph->findChild<QPushButton*>(QStringLiteral("Sav2D"));
@@ -329,7 +329,7 @@ private slots:
     void printingAsksTwiceAndGoesToThePrinter()
     {
         test::TestProgram program;
-        GraphsAll* graph = defaultMortgageGraph(program);
+        GraphWindow* graph = defaultMortgageGraph(program);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
         qputenv("FISCALIA_PRINT_TO", pdf.toLocal8Bit());
@@ -351,7 +351,7 @@ private slots:
     void theGraphCopiesExportsAndPreviewsItsPoints()
     {
         test::TestProgram program;
-        GraphsAll* graph = defaultMortgageGraph(program);
+        GraphWindow* graph = defaultMortgageGraph(program);
         GraphWidget* widget = graph->graph();
         widget->setFocus();
         QTest::keySequence(widget, QKeySequence::Copy);
@@ -378,7 +378,7 @@ private slots:
     void theImageForPaperKeepsItsColourSetting()
     {
         test::TestProgram program;
-        GraphsAll* graph = defaultMortgageGraph(program);
+        GraphWindow* graph = defaultMortgageGraph(program);
         const QImage mono = graph->render(QSize(600, 380), false);
         bool grey = true;
         for (int y = 0; y < mono.height(); y += 3)

@@ -1,6 +1,6 @@
 // The 401(k) window and the compound growth finder, typed into with real keys.
 #include "core/app_state.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "widgets/TextBox.h"
 #include "tools/growth/FindCompoundCalc.h"
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(grid->text(28, 4), QStringLiteral("$782,278.81"));
         QCOMPARE(w.state().ResultsReady, 25);
         w.press("KGraphs");
-        auto* graph = w.program.frame->findChild<GraphsAll*>();
+        auto* graph = w.program.frame->findChild<GraphWindow*>();
         QVERIFY(graph);
         QCOMPARE(graph->currentView(), GraphView::YearBars);
         QCOMPARE(graph->graph()->series().values.size(), 25u);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(w.state().ResultsReady, 2);
         QCOMPARE(w.state().GraphLabels[2][0], std::string());
         w.press("FGraphs");
-        auto* graph = w.program.frame->findChild<GraphsAll*>();
+        auto* graph = w.program.frame->findChild<GraphWindow*>();
         QCOMPARE(graph->currentView(), GraphView::Comparison);
         QCOMPARE(graph->graph()->series().title, std::string("Annual compound growth comparisons"));
     }

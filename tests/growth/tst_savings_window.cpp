@@ -1,6 +1,6 @@
 // The Investment Growth window in both modes, typed into with real keys.
 #include "core/app_state.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "tools/growth/SavingsCalc.h"
 #include "tools/growth/growth_state.h"
@@ -183,7 +183,7 @@ private slots:
         Window w;
         w.click("SCalc");
         w.click("SGraphs");
-        auto* graph = w.program.frame->findChild<GraphsAll*>();
+        auto* graph = w.program.frame->findChild<GraphWindow*>();
         QVERIFY(graph);
         QCOMPARE(graph->currentView(), GraphView::YearBars);
         QCOMPARE(graph->graph()->series().values.size(), 25u);
@@ -197,7 +197,7 @@ private slots:
         c.click("SCalc");
         c.click("SCalc");
         c.click("SGraphs");
-        auto* comparisons = c.program.frame->findChild<GraphsAll*>();
+        auto* comparisons = c.program.frame->findChild<GraphWindow*>();
         QCOMPARE(comparisons->currentView(), GraphView::Comparison);
         QCOMPARE(comparisons->graph()->series().labels,
                  (std::vector<std::string>{"Row  1", "Row  2"}));

@@ -1,7 +1,7 @@
 // Current prices, the table window (current values and records), the fund
 // chooser, the one-fund valuation, the graph hand-over and printing.
 #include "core/app_state.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "widgets/QtText.h"
 #include "tools/investments/FundCurrValue.h"
@@ -160,7 +160,7 @@ private slots:
 
         // The graph window draws the funds and returns here.
         t.click("DrwGraph");
-        auto* graph = t.find<GraphsAll>("GraphsAll");
+        auto* graph = t.find<GraphWindow>("GraphsAll");
         QVERIFY(graph && graph->isVisible());
         QCOMPARE(graph->currentView(), GraphView::FundGainLoss);
         QCOMPARE(graph->graph()->series().labels.front(), std::string("Growth Fund"));

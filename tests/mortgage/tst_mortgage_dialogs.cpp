@@ -1,9 +1,9 @@
 // The additional-payments, days-in-year and start-date windows.
 #include "core/app_state.h"
 #include "widgets/Grid.h"
+#include "tools/mortgage/AdditionalPaymentsDialog.h"
 #include "tools/mortgage/DaysInYearDialog.h"
-#include "tools/mortgage/MortDateInput.h"
-#include "tools/mortgage/MortPrePay.h"
+#include "tools/mortgage/StartDateDialog.h"
 #include "tools/mortgage/mortgage_state.h"
 #include "support/ScriptedDialogs.h"
 #include "support/test_env.h"
@@ -47,7 +47,7 @@ private slots:
     void aPercentageOfFiveStoresFiveHundredths()
     {
         State s;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Additional Payments"));
         auto* percent = window.findChild<QLineEdit*>(QStringLiteral("InPercent"));
@@ -63,7 +63,7 @@ private slots:
     void aPercentageOverOneHundredIsCut()
     {
         State s;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         auto* percent = window.findChild<QLineEdit*>(QStringLiteral("InPercent"));
         percent->setFocus(Qt::TabFocusReason);
@@ -77,7 +77,7 @@ private slots:
     void amountsAreTypedIntoTheGrid()
     {
         State s;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
         QCOMPARE(grid->rows(), 26);
@@ -112,7 +112,7 @@ private slots:
     void anAmountTooLargeForTheTableIsRefusedAsItIsTyped()
     {
         State s;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
         QTest::keyClicks(grid, QString(20, QLatin1Char('9'))); // no crash: the digits that do not fit beep
@@ -125,7 +125,7 @@ private slots:
     void tabLeavesTheGrid()
     {
         State s;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
         QVERIFY(grid->hasFocus());
@@ -141,7 +141,7 @@ private slots:
         s.state.tool<MortgageState>().ExtraPayments[4][2] = Currency::fromInt(900);
         s.state.tool<MortgageState>().ExtraCount = 1;
         s.state.tool<MortgageState>().PIIncrease = 0.1f;
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         showActive(window);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
         QCOMPARE(grid->text(4, 1), QStringLiteral("900.00"));
@@ -159,7 +159,7 @@ private slots:
     {
         State s;
         s.state.InputValues[3] = Currency::fromDouble(4.1667); // a 50-month loan
-        MortPrePay window(s.state, s.dialogs);
+        AdditionalPaymentsDialog window(s.state, s.dialogs);
         auto* grid = window.findChild<Grid*>(QStringLiteral("PGrid"));
         QCOMPARE(window.years(), 4);
         QCOMPARE(grid->rows(), 20);
@@ -213,7 +213,7 @@ private slots:
     void aValidDateAfterARefusalLetsOkClose()
     {
         State s;
-        MortDateInput window(s.state, s.dialogs);
+        StartDateDialog window(s.state, s.dialogs);
         showActive(window);
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("InDate"));
         auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkExit"));
@@ -232,7 +232,7 @@ private slots:
     void theStartDateIsTypedInTheShortForm()
     {
         State s;
-        MortDateInput window(s.state, s.dialogs);
+        StartDateDialog window(s.state, s.dialogs);
         showActive(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Date Input"));
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("InDate"));
@@ -248,7 +248,7 @@ private slots:
     void otherDateFormsAreShownBackInTheShortForm()
     {
         State s;
-        MortDateInput window(s.state, s.dialogs);
+        StartDateDialog window(s.state, s.dialogs);
         showActive(window);
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("InDate"));
         box->setFocus(Qt::TabFocusReason);
@@ -265,7 +265,7 @@ private slots:
     void theThirtyFirstOfFebruaryIsRefused()
     {
         State s;
-        MortDateInput window(s.state, s.dialogs);
+        StartDateDialog window(s.state, s.dialogs);
         showActive(window);
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("InDate"));
         auto* ok = window.findChild<QPushButton*>(QStringLiteral("OkExit"));

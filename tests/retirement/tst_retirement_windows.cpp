@@ -1,7 +1,7 @@
 // The Retirement Calculations and Capital Required windows, typed into with
 // real keys.
 #include "core/app_state.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "tools/retirement/CapitalReqdCalc.h"
 #include "tools/retirement/RetireCalc.h"
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(grid->text(22, 0), QStringLiteral("Total:"));
         QCOMPARE(w.state().ResultsReady, 20);
         w.press("RGraphs");
-        auto* graph = w.program.frame->findChild<GraphsAll*>();
+        auto* graph = w.program.frame->findChild<GraphWindow*>();
         // The value at the end of each year.
         QCOMPARE(graph->graph()->series().values.front(), w.state().YearTable[1][4].toDouble());
         QCOMPARE(graph->graph()->series().title, std::string("Retirement value at end of each Year"));
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(w.state().ResultsReady, 25);
         w.press("CGraphs");
         // The value at the end of each year.
-        QCOMPARE(w.program.frame->findChild<GraphsAll*>()->graph()->series().values.front(),
+        QCOMPARE(w.program.frame->findChild<GraphWindow*>()->graph()->series().values.front(),
                  w.state().YearTable[1][4].toDouble());
 
         Window income("HowMuch");

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/currency.h"
-#include "core/number_format.h"
 #include "core/messages.h"
+#include "core/number_format.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "widgets/Dialogs.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpContext.h"
 #include "widgets/PrinterOutput.h"
@@ -132,7 +132,7 @@ void FundTable::graphOrValue()
         return;
     }
     // The funds' gains and values to the graph window, which returns here.
-    auto* graph = new GraphsAll(ToolContext{state_, dialogs_, shell_}, this,
+    auto* graph = new GraphWindow(ToolContext{state_, dialogs_, shell_}, this,
                                 fundGraph(state_.tool<FundState>(), state_.CurrencySymbol));
     shell_.hideWindow(this);
     shell_.showWindow(graph);

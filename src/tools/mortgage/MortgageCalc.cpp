@@ -6,16 +6,16 @@
 #include "core/safe_read.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileDirectory.h"
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpContext.h"
 #include "widgets/PrinterOutput.h"
 #include "widgets/QtText.h"
 #include "widgets/TableExport.h"
 #include "widgets/WaitCursor.h"
+#include "tools/mortgage/AdditionalPaymentsDialog.h"
 #include "tools/mortgage/DaysInYearDialog.h"
-#include "tools/mortgage/MortDateInput.h"
-#include "tools/mortgage/MortPrePay.h"
+#include "tools/mortgage/StartDateDialog.h"
 #include "tools/mortgage/amortization.h"
 #include "tools/mortgage/mortgage_file.h"
 #include "tools/mortgage/mortgage_graph.h"
@@ -440,7 +440,7 @@ void MortgageCalc::toggleDates()
     ms.DatesOn = ms.DatesOn == 1 ? 0 : 1;
     datesButton_->setText(ms.DatesOn == 1 ? QStringLiteral("&View payment No.") : QStringLiteral("&View payment date"));
     if (ms.DatesOn == 1) {
-        MortDateInput input(state_, dialogs_, shell_.frameWidget());
+        StartDateDialog input(state_, dialogs_, shell_.frameWidget());
         dialogs_.runModal(input, DialogPlace::StartDate);
     }
 }
@@ -483,7 +483,7 @@ void MortgageCalc::additionalPayments()
 {
     clearResults();
     commitFocusedBox();
-    MortPrePay prePay(state_, dialogs_, shell_.frameWidget());
+    AdditionalPaymentsDialog prePay(state_, dialogs_, shell_.frameWidget());
     dialogs_.runModal(prePay, DialogPlace::AdditionalPayments);
     showAddPmtsIndicator();
 }

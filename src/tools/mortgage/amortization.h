@@ -1,8 +1,8 @@
 #pragma once
 #include "core/currency.h"
 #include "core/date.h"
-#include "core/number_format.h"
 #include "core/messages.h"
+#include "core/number_format.h"
 #include "tools/mortgage/mortgage_choices.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/currency.h"
-#include "core/year_table.h"
 #include "core/messages.h"
+#include "core/year_table.h"
 #include "tools/retirement/retirement.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 #include "core/currency.h"
 #include "core/graph_data.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "core/year_table.h"
-#include "core/messages.h"
 
 #include <optional>
 #include <string>

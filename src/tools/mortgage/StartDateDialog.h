@@ -23,10 +23,10 @@ protected:
 };
 
 // "Date Input": the date of the first payment.
-class MortDateInput : public QDialog {
+class StartDateDialog : public QDialog {
     Q_OBJECT
 public:
-    MortDateInput(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    StartDateDialog(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Reads the box; false (and message 10) when it holds no valid date.
     bool takeDate();

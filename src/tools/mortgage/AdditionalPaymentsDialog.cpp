@@ -1,4 +1,4 @@
-#include "tools/mortgage/MortPrePay.h"
+#include "tools/mortgage/AdditionalPaymentsDialog.h"
 
 #include "core/app_state.h"
 #include "core/input_filters.h"
@@ -23,7 +23,7 @@
 
 namespace fiscalia {
 
-MortPrePay::MortPrePay(AppState& state, Dialogs& dialogs, QWidget* parent)
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("MortPrePay"));
@@ -88,7 +88,7 @@ MortPrePay::MortPrePay(AppState& state, Dialogs& dialogs, QWidget* parent)
     erase->setAutoDefault(true);
     percent_->spec().next = ok;
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
+    connect(erase, &QPushButton::clicked, this, &AdditionalPaymentsDialog::eraseAll);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -117,15 +117,15 @@ MortPrePay::MortPrePay(AppState& state, Dialogs& dialogs, QWidget* parent)
     grid_->setFocus();
 }
 
-MortPrePay::~MortPrePay() = default;
+AdditionalPaymentsDialog::~AdditionalPaymentsDialog() = default;
 
-void MortPrePay::showAmount(int year)
+void AdditionalPaymentsDialog::showAmount(int year)
 {
     const Currency amount = state_.tool<MortgageState>().ExtraPayments[static_cast<std::size_t>(year)][2];
     grid_->setText(year, 1, qs(formatNumber(amount, "###,,###.00", state_.Symbols)));
 }
 
-bool MortPrePay::gridKey(QKeyEvent* event)
+bool AdditionalPaymentsDialog::gridKey(QKeyEvent* event)
 {
     const int row = grid_->currentRow();
     const int col = grid_->currentCol();
@@ -189,7 +189,7 @@ bool MortPrePay::gridKey(QKeyEvent* event)
     return true;
 }
 
-void MortPrePay::eraseAll()
+void AdditionalPaymentsDialog::eraseAll()
 {
     MortgageState& ms = state_.tool<MortgageState>();
     for (int y = 1; y <= years_; ++y) {
@@ -202,7 +202,7 @@ void MortPrePay::eraseAll()
     typed_.clear();
 }
 
-void MortPrePay::done(int result)
+void AdditionalPaymentsDialog::done(int result)
 {
     // Every way out keeps what was entered: the increase typed into its box
     // is stored and the years with an amount are counted.

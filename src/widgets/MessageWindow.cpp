@@ -1,4 +1,4 @@
-#include "widgets/AMsgbox.h"
+#include "widgets/MessageWindow.h"
 
 #include "core/messages.h"
 #include "widgets/HelpContext.h"
@@ -11,7 +11,7 @@
 
 namespace fiscalia {
 
-AMsgbox::AMsgbox(const QString& text, QWidget* parent) : QDialog(parent)
+MessageWindow::MessageWindow(const QString& text, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AMsgbox"));
     setHelpContext(this, HelpTopic::Messages);
@@ -44,7 +44,7 @@ AMsgbox::AMsgbox(const QString& text, QWidget* parent) : QDialog(parent)
     exit_->setFocus();
 }
 
-QString AMsgbox::text() const
+QString MessageWindow::text() const
 {
     return textMsg_->toPlainText();
 }

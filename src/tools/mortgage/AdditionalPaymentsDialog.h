@@ -15,11 +15,11 @@ class Dialogs;
 
 // "Additional Payments": amounts added at the start of chosen years, typed
 // into the grid, and a percentage increase of every payment.
-class MortPrePay : public QDialog {
+class AdditionalPaymentsDialog : public QDialog {
     Q_OBJECT
 public:
-    MortPrePay(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~MortPrePay() override;
+    AdditionalPaymentsDialog(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~AdditionalPaymentsDialog() override;
 
     // The years shown (the term rounded to whole years).
     int years() const { return years_; }

@@ -1,4 +1,4 @@
-#include "tools/mortgage/MortDateInput.h"
+#include "tools/mortgage/StartDateDialog.h"
 
 #include "core/app_state.h"
 #include "widgets/Dialogs.h"
@@ -30,7 +30,7 @@ void DateBox::focusOutEvent(QFocusEvent* event)
         onLeave();
 }
 
-MortDateInput::MortDateInput(AppState& state, Dialogs& dialogs, QWidget* parent)
+StartDateDialog::StartDateDialog(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("MortDateInput"));
@@ -70,7 +70,7 @@ MortDateInput::MortDateInput(AppState& state, Dialogs& dialogs, QWidget* parent)
     box_->setFocus();
 }
 
-bool MortDateInput::takeDate()
+bool StartDateDialog::takeDate()
 {
     if (checking_)
         return true;
@@ -93,7 +93,7 @@ bool MortDateInput::takeDate()
     return valid;
 }
 
-void MortDateInput::done(int result)
+void StartDateDialog::done(int result)
 {
     // A date typed but not yet checked is checked now; a wrong one keeps the
     // window open, with the previous date back in the box.

@@ -1,4 +1,4 @@
-#include "widgets/GraphsAll.h"
+#include "widgets/GraphWindow.h"
 
 #include "core/app_state.h"
 #include "widgets/Dialogs.h"
@@ -127,7 +127,7 @@ bool GraphWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
-GraphsAll::GraphsAll(const ToolContext& context, QWidget* returnTo, GraphContent content)
+GraphWindow::GraphWindow(const ToolContext& context, QWidget* returnTo, GraphContent content)
     : ToolWindow(context, context.shell.frameWidget()->windowTitle(), HelpTopic::Graph), returnTo_(returnTo),
       content_(std::move(content))
 {
@@ -145,8 +145,8 @@ GraphsAll::GraphsAll(const ToolContext& context, QWidget* returnTo, GraphContent
     connect(threeDee_, &QPushButton::clicked, this, [this] { showView(view3D(content_.family)); });
     connect(oned_, &QPushButton::clicked, this, [this] { showView(GraphView::FundGainLoss); });
     connect(pie2d_, &QPushButton::clicked, this, [this] { showView(GraphView::FundPie); });
-    connect(printer_, &QPushButton::clicked, this, &GraphsAll::print);
-    connect(exit_, &QPushButton::clicked, this, &GraphsAll::exitGraph);
+    connect(printer_, &QPushButton::clicked, this, &GraphWindow::print);
+    connect(exit_, &QPushButton::clicked, this, &GraphWindow::exitGraph);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(threeDee_);
@@ -167,7 +167,7 @@ GraphsAll::GraphsAll(const ToolContext& context, QWidget* returnTo, GraphContent
     showView(firstView(content_.family));
 }
 
-void GraphsAll::showView(GraphView view)
+void GraphWindow::showView(GraphView view)
 {
     const GraphView previous = view_;
     if (view == GraphView::FundGainLoss || view == GraphView::FundPie)
@@ -209,7 +209,7 @@ void GraphsAll::showView(GraphView view)
     graph_->setSeries(graphSeries(content_, view, fundView_));
 }
 
-QImage GraphsAll::render(const QSize& size, bool colour) const
+QImage GraphWindow::render(const QSize& size, bool colour) const
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -218,7 +218,7 @@ QImage GraphsAll::render(const QSize& size, bool colour) const
     return image;
 }
 
-void GraphsAll::print()
+void GraphWindow::print()
 {
     if (!dialogs_.question(1)) // " Continue with Printout."
         return;
@@ -236,7 +236,7 @@ void GraphsAll::print()
         dialogs_.notice(output.error() + QStringLiteral(" Check the printer or the file name and try again."));
 }
 
-void GraphsAll::exitGraph()
+void GraphWindow::exitGraph()
 {
     QWidget* back = returnTo_;
     shell_.unloadWindow(this);
@@ -256,7 +256,7 @@ void showGraphFor(QWidget* tool, const ToolContext& context, const std::function
         context.dialogs.message(Message::NothingToGraph); // "No data to graph. Calculate."
         return;
     }
-    auto* graph = new GraphsAll(context, tool, content());
+    auto* graph = new GraphWindow(context, tool, content());
     context.shell.hideWindow(tool);
     context.shell.showWindow(graph);
 }

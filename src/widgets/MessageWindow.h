@@ -8,10 +8,10 @@ namespace fiscalia {
 
 // The message window: caption "Help", the message in the text box TextMsg
 // and the button "E&xit".
-class AMsgbox : public QDialog {
+class MessageWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AMsgbox(const QString& text, QWidget* parent = nullptr);
+    explicit MessageWindow(const QString& text, QWidget* parent = nullptr);
     QString text() const;
 
 private:

@@ -50,12 +50,12 @@ private:
 
 // The graph window: the results of the tool that asked for it, as 2D bars,
 // 3D bars or a 3D pie, with its view buttons, printing and exit.
-class GraphsAll : public ToolWindow {
+class GraphWindow : public ToolWindow {
     Q_OBJECT
 public:
     // `returnTo` is the window shown again on exit; `content` is what the
     // tool that asked hands over to draw.
-    GraphsAll(const ToolContext& context, QWidget* returnTo, GraphContent content);
+    GraphWindow(const ToolContext& context, QWidget* returnTo, GraphContent content);
 
     GraphView currentView() const { return view_; }
     void showView(GraphView view);
