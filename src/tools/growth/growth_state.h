@@ -13,7 +13,7 @@ struct SavingsRun {
     SavingsResult result;
 };
 
-// The Investment Growth window's state, kept in the program-wide state.
+// The Investment Growth window's own state.
 struct SavingsState {
     SavingsMode Mode = SavingsMode::Planning;        // as the Menu button chose
     Contribution Frequency = Contribution::Annually; // the frequency list's choice

@@ -34,8 +34,8 @@ inline constexpr int RecordSlots = 1003;  // 0..1002
 inline constexpr int FundLimit = 30;
 inline constexpr int RecordLimit = 1000;
 
-// The Investment Manager's database and its working values, kept in the
-// program-wide state.
+// The Investment Manager's database and its working values: the tool's own
+// state (state.tool<FundState>()), kept while the program runs.
 struct FundState {
     std::vector<FundSlot> FundList = std::vector<FundSlot>(FundSlots);
     std::vector<FundRecord> RecordTable = std::vector<FundRecord>(RecordSlots);

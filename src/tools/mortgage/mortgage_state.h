@@ -6,8 +6,9 @@
 
 namespace fiscalia {
 
-// The mortgage and loan window's plan, settings and results, kept in the
-// program-wide state.
+// The mortgage and loan window's plan, settings and results: the mortgage
+// tool's own state (state.tool<MortgageState>()), kept while the program
+// runs.
 struct MortgageState {
     LoanKind Kind = LoanKind::Mortgage;        // as the Menu button or the file opened chose
     ScheduleView View = ScheduleView::Annual;  // the view option checked
@@ -24,7 +25,7 @@ struct MortgageState {
     float DaysInYear = 365.0f;
     double BiweeklyPeriods = 365.0 / 14.0;
     double WeeklyPeriods = 365.0 / 7.0;
-    Date StartDate{};              // the first payment's date (program-wide)
+    Date StartDate{};              // the first payment's date (kept while the program runs)
     bool StartDateSet = false;
 
     // The last Calculate, until the results are cleared.
