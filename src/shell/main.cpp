@@ -5,6 +5,8 @@
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -43,6 +45,50 @@ void say(std::FILE* to, const QString& line)
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// The program's command line, as --help describes it.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption checkInstall{QStringLiteral("check-install"),
+                                    QStringLiteral("Say where the program looks for its help files, samples and "
+                                                   "settings, and whether each file is there; no window is shown.")};
+    CommandLine()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Personal-finance calculators for the home investor: mortgage and loan tables, "
+                           "investment growth, 401(k), retirement, capital required, compound growth, "
+                           "net worth and an investment manager."));
+        parser.addOption(checkInstall);
+    }
+};
+
+// --help and --version answer on the terminal before anything needs a
+// display. Other arguments (Qt's own among them) are left to the program.
+bool answeredOnTheTerminal(int argc, char* argv[], int& exitCode)
+{
+    if (!hasOption(argc, argv, "--help") && !hasOption(argc, argv, "-h") && !hasOption(argc, argv, "--help-all")
+        && !hasOption(argc, argv, "--version") && !hasOption(argc, argv, "-v"))
+        return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line;
+    if (!line.parser.parse(arguments)) {
+        say(stderr, QStringLiteral("fiscalia: %1").arg(line.parser.errorText()));
+        exitCode = 1;
+        return true;
+    }
+    if (line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all")))
+        std::fputs(qPrintable(line.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                             QStringLiteral("fiscalia"))),
+                   stdout);
+    else
+        say(stdout, QStringLiteral("Fiscalia %1").arg(QCoreApplication::applicationVersion()));
+    exitCode = 0;
+    return true;
 }
 
 // --check-install: builds the frame as a start would, then says where it
@@ -94,6 +140,10 @@ int checkInstallation(const fiscalia::StartOptions& options)
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("fiscalia"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FISCALIA_VERSION));
+    if (int exitCode = 0; answeredOnTheTerminal(argc, argv, exitCode))
+        return exitCode;
     const bool checkInstall = hasOption(argc, argv, "--check-install");
     // The check shows no window; it runs without a display too.
     if (checkInstall && !displayAvailable())
