@@ -236,6 +236,15 @@ void GraphWindow::print()
         dialogs_.notice(output.error() + QStringLiteral(" Check the printer or the file name and try again."));
 }
 
+void GraphWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        exitGraph();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
+}
+
 void GraphWindow::exitGraph()
 {
     QWidget* back = returnTo_;

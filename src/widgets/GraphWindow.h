@@ -70,6 +70,10 @@ public:
     // The current view drawn into an image of the given size.
     QImage render(const QSize& size, bool colour) const;
 
+protected:
+    // Escape leaves the graph as its exit button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QPointer<QWidget> returnTo_;
     GraphContent content_;

@@ -118,6 +118,19 @@ private slots:
         QCOMPARE(name->text().size(), 255);
     }
 
+    void escapeInTheHeaderWindowIsCancel()
+    {
+        PrinterHeaderInput input;
+        input.show();
+        QApplication::setActiveWindow(&input);
+        auto* box = input.findChild<QLineEdit*>(QStringLiteral("InFName"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Smith"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!input.isVisible());
+        QCOMPARE(input.answer(), std::nullopt);
+    }
+
     void cancelOrAnEmptyHeader()
     {
         PrinterHeaderInput cancelled;

@@ -293,6 +293,28 @@ private slots:
         QCOMPARE(frame.windowTitle(), QStringLiteral("Mortgage Tables"));
     }
 
+    void escapeLeavesTheGraphAsItsExitButtonDoes()
+    {
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        frame.menu()->button(QStringLiteral("Canadian"))->click();
+        auto* calc = qobject_cast<MortgageCalc*>(frame.activeTool());
+        calc->calculate();
+        for (const char* focus : {"chart", "ThreeDee"}) {
+            calc->showGraph();
+            auto* graph = frame.findChild<GraphWindow*>();
+            QVERIFY(graph);
+            QWidget* target = qstrcmp(focus, "chart") == 0
+                                  ? static_cast<QWidget*>(graph->graph())
+                                  : graph->findChild<QPushButton*>(QString::fromLatin1(focus));
+            QTest::keyClick(target, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!frame.findChild<GraphWindow*>(), focus);
+            QVERIFY(calc->isVisible());
+            QCOMPARE(frame.activeTool(), calc);
+        }
+    }
+
     void theFundViewsKeepTheirButtons()
     {
         test::TestProgram program;

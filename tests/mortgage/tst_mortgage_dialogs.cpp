@@ -197,6 +197,18 @@ private slots:
         QCOMPARE(s.state.tool<MortgageState>().WeeklyPeriods, weekly);
     }
 
+    void escapeClosesTheDaysAsExitDoes()
+    {
+        State s;
+        DaysInYearDialog window(s.state);
+        showActive(window);
+        auto* option = window.findChild<QRadioButton*>(QStringLiteral("IRFactor3"));
+        option->click();
+        QTest::keyClick(option, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(s.state.tool<MortgageState>().DaysChoice, 3);
+    }
+
     void aDayOptionCheckedByAScreenReaderCounts()
     {
         State s;
