@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
 
@@ -96,6 +97,23 @@ QString typableDate(const QDate& date)
     const QString text = QLocale::c().toString(date, format);
     const std::optional<QDate> back = parseUserDate(text);
     return back && *back == date ? text : iso;
+}
+
+QString typableDateForm()
+{
+    QString form = typableDateFormat();
+    if (form.isEmpty())
+        form = QStringLiteral("yyyy-MM-dd");
+    form.replace(QLatin1Char('d'), QLatin1Char('D'));
+    form.replace(QLatin1Char('y'), QLatin1Char('Y'));
+    return form;
+}
+
+void showDateForm(QLineEdit* box)
+{
+    const QString form = typableDateForm();
+    box->setPlaceholderText(form);
+    box->setAccessibleDescription(QStringLiteral("Type the date as %1.").arg(form));
 }
 
 std::optional<QDate> parseUserDate(const QString& typed)

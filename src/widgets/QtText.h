@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class QLineEdit;
+
 namespace fiscalia {
 
 class Date;
@@ -34,6 +36,14 @@ std::optional<QDate> parseUserDate(const QString& text);
 // date through parseUserDate() (a short form with a month's name, say), the
 // date in ISO form, yyyy-MM-dd.
 QString typableDate(const QDate& date);
+
+// The form typableDate() writes, for a reader: "MM/DD/YYYY", "DD.MM.YYYY",
+// or "YYYY-MM-DD" where the short form cannot be typed. Only digits and the
+// separators stand in it where the box takes them.
+QString typableDateForm();
+// A date box shows that form while it is empty, and a screen reader hears
+// it with the box.
+void showDateForm(QLineEdit* box);
 
 QDate toQDate(const Date& date);
 Date fromQDate(const QDate& date);

@@ -297,6 +297,18 @@ private slots:
 
     // The summaries of both windows reach a screen reader with their
     // figures, not their captions alone.
+    void theDateBoxShowsTheFormItTakes()
+    {
+        Manager m;
+        m.openEntry();
+        auto* date = m.in<QLineEdit>("InDate");
+        const QString form = typableDateForm();
+        QCOMPARE(form, QStringLiteral("M/D/YYYY")); // the pinned US short form, digits and "/"
+        QCOMPARE(date->placeholderText(), form);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(date);
+        QVERIFY(heard && heard->text(QAccessible::Description).contains(form));
+    }
+
     void summariesAreHeardWithTheirFigures()
     {
         Manager m;

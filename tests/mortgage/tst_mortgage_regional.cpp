@@ -94,6 +94,7 @@ private slots:
         w.calc->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
         w.program.dialogs->scripts[QStringLiteral("MortDateInput")] = [](QDialog& dialog) {
             auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("InDate"));
+            QCOMPARE(box->placeholderText(), QStringLiteral("DD.MM.YYYY")); // the form it takes
             box->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(box, QStringLiteral("31.01.2027"));
             QTest::keyClick(box, Qt::Key_Return);

@@ -180,6 +180,7 @@ FundRecordEntry::FundRecordEntry(const ToolContext& context, std::function<void(
     // The record input row.
     date_ = new EntryDateBox(this);
     date_->setObjectName(QStringLiteral("InDate"));
+    showDateForm(date_);
     date_->beep = [this] { dialogs_.beep(); };
     date_->onLeave = [this] {
         if (!checkingDate_ && date_->isEnabled())

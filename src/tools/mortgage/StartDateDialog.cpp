@@ -21,6 +21,7 @@ DateBox::DateBox(AppState& state, QWidget* parent) : TextBox(parent)
     makeGreen(this);
     setFirstKeyReplaces(&state.EditFlag);
     maxChars = 40; // the longest date a reader could type, month names included
+    showDateForm(this);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
