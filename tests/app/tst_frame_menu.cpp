@@ -238,6 +238,34 @@ private slots:
         QVERIFY(menuShown(frame));
     }
 
+    void theToolStaysInViewWhileItsFileDialogIsUp_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("mortgage open") << "Canadian" << "MLoadFile";
+        QTest::newRow("loan open") << "LoanPmt" << "MLoadFile";
+        QTest::newRow("net worth open") << "NetWorth" << "Loadnet";
+        QTest::newRow("investments open") << "Manager" << "Loadfile";
+        QTest::newRow("investments import") << "Manager" << "ImportCsv";
+    }
+
+    void theToolStaysInViewWhileItsFileDialogIsUp()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, button);
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        frame.menu()->button(tool)->click();
+        ToolWindow* window = frame.activeTool();
+        QVERIFY(window);
+        bool shown = false;
+        program.dialogs->whileChoosingFile = [&] { shown = window->isVisible(); };
+        window->findChild<QPushButton*>(button)->click();
+        QCOMPARE(program.dialogs->fileCodes.size(), std::size_t(1));
+        QVERIFY(shown);
+        QVERIFY(window->isVisible());
+    }
+
     void theMenuButtonsAnswerTheirKeys()
     {
         test::TestProgram program;

@@ -39,7 +39,7 @@ struct Importer : test::OpenedTool {
     QStringList statuses;
     QString firstDate;
     bool acceptEnabled = false;
-    bool menuHidden = false;
+    bool menuShown = false;
 
     explicit Importer(bool withHelp = false) : test::OpenedTool("Manager", withHelp) {}
     FundState& db() { return state().tool<FundState>(); }
@@ -55,7 +55,7 @@ struct Importer : test::OpenedTool {
     void answerPreview(const char* button)
     {
         dialogs().scripts[QStringLiteral("FundImport")] = [this, button](QDialog& dialog) {
-            menuHidden = !tool->isVisible();
+            menuShown = tool->isVisible();
             counts = dialog.findChild<QLabel*>(QStringLiteral("ImportCounts"))->text();
             fileShown = dialog.findChild<QLabel*>(QStringLiteral("ImportFile"))->text();
             auto* grid = dialog.findChild<Grid*>(QStringLiteral("ImportGrid"));
@@ -105,7 +105,7 @@ private slots:
         m.answerPreview("ImportAccept");
         m.importFile(m.write("broker.csv", Broker));
         QCOMPARE(m.dialogs().fileCodes, std::vector<int>{0});
-        QVERIFY(m.menuHidden);
+        QVERIFY(m.menuShown); // the menu stays in view behind the preview
         QCOMPARE(m.fileShown, QStringLiteral(" File: broker.csv"));
         QCOMPARE(m.counts, QStringLiteral(" 3 lines will be added, 1 cannot be added, 2 new funds"));
         QCOMPARE(m.statuses, (QStringList{QStringLiteral("will be added, new fund"),

@@ -82,6 +82,8 @@ QString ScriptedDialogs::chooseFile(const FileRequest& request, const QString& d
 {
     fileCodes.push_back(request.code);
     fileDefaults << defaultName;
+    if (whileChoosingFile)
+        whileChoosingFile();
     if (fileAnswers.empty())
         return {};
     QString answer = fileAnswers.front();

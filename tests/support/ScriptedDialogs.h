@@ -48,6 +48,7 @@ public:
     // Answers of the file dialog (an empty text cancels; an empty queue
     // cancels), and the requests and default names it was shown with.
     std::deque<QString> fileAnswers;
+    std::function<void()> whileChoosingFile; // run while the file dialog is up
     std::vector<int> fileCodes;
     QStringList fileDefaults;
     // Whether the print dialog is confirmed; the pages it printed are drawn

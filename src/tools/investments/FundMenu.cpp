@@ -155,7 +155,6 @@ void FundMenu::openFile()
     // Changes not saved are not replaced without a word.
     if (unsavedChanges() && dialogs_.question(3))
         return;
-    shell_.hideWindow(this);
     const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Open);
     if (!path.empty()) {
         Result<FundState> file = readDatabase(path);
@@ -185,7 +184,6 @@ std::optional<Date> readShortDate(const std::string& written)
 
 void FundMenu::importCsv()
 {
-    shell_.hideWindow(this);
     const QString path = dialogs_.chooseFile(importRequest(), qs(state_.LastImportFile));
     if (!path.isEmpty()) {
         state_.LastImportFile = ss(path);
@@ -228,13 +226,11 @@ void FundMenu::importFile(const QString& path)
 void FundMenu::saveFile()
 {
     FundState& db = state_.tool<FundState>();
-    shell_.hideWindow(this);
     // Funds without records yet are saved too: leaving offers to save them.
     if (db.RecordCount == 0 && db.FundCount == 0) {
         dialogs_.message(Message::NoRecords); // "No Records."
     } else {
-        // On a failure "Bad filename, ..." with the real cause; the changes
-        // are still unsaved, so leaving still asks.
+        // On a failure the changes are still unsaved, so leaving still asks.
         const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Save);
         if (!path.empty() && saveDataFile(dialogs_, path, serializeFundFile(db))) {
             state_.CurrentFileName = fileNamePart(path);

@@ -512,7 +512,6 @@ void MortgageCalc::applyFile(const MortgageFile& file)
 
 void MortgageCalc::saveFile()
 {
-    shell_.hideWindow(this);
     if (state_.ResultsReady == 0) {
         dialogs_.message(Message::NoRecords); // "No Records."
     } else if (const std::string path = chooseFile(true); !path.empty()) {
@@ -524,7 +523,6 @@ void MortgageCalc::saveFile()
 
 void MortgageCalc::openFile()
 {
-    shell_.hideWindow(this);
     if (const std::string path = chooseFile(false); !path.empty()) {
         const Result<std::string> text = readFileSafely(path);
         const Result<MortgageFile> file =

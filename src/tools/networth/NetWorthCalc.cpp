@@ -327,7 +327,6 @@ void NetWorthCalc::openFile()
     // A changed statement is not replaced without a word.
     if (nw.NetChanged == 1 && (hasLines(s.AssetList) || hasLines(s.LiabilityList)) && dialogs_.question(3))
         return;
-    shell_.hideWindow(this);
     const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Open);
     if (!path.empty()) {
         const Result<NetCalculation> loaded = readStatement(path);
@@ -352,14 +351,12 @@ void NetWorthCalc::saveFile()
 {
     hideQuickHelp();
     NetWorthState& nw = state_.tool<NetWorthState>();
-    shell_.hideWindow(this);
     if (!hasLines(nw.Statement.AssetList) && !hasLines(nw.Statement.LiabilityList)) {
         dialogs_.message(Message::NoRecords); // "No Records."
         shell_.showWindow(this);
         return;
     }
-    // On a failure "Bad Filename. ..." with the real cause; the statement
-    // is still unsaved, so leaving still asks.
+    // On a failure the statement is still unsaved, so leaving still asks.
     const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Save);
     if (!path.empty() && saveDataFile(dialogs_, path, serializeNetWorthFile(nw.Statement))) {
         state_.CurrentFileName = fileNamePart(path);
