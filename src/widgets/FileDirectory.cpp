@@ -70,6 +70,13 @@ std::string chooseFilePath(AppState& state, Dialogs& dialogs, DataFile file, Fil
     return ss(chosen);
 }
 
+QString firstDialogFolder(const QString& lastFolderOfKind, const QString& samplesFolder)
+{
+    if (!lastFolderOfKind.isEmpty() && QFileInfo(lastFolderOfKind).isDir())
+        return lastFolderOfKind;
+    return samplesFolder;
+}
+
 bool saveDataFile(Dialogs& dialogs, const std::string& path, const std::string& contents)
 {
     const Result<void> saved = [&] {

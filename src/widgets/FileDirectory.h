@@ -23,6 +23,11 @@ QString chooseFileToSave(Dialogs& dialogs, const FileRequest& request, const QSt
 // of file. The full path chosen, or empty when the user cancelled.
 std::string chooseFilePath(AppState& state, Dialogs& dialogs, DataFile file, FileUse use);
 
+// The folder a file dialog opens in when no path is offered: the folder last
+// used for that kind of file while it still exists, else the folder of the
+// sample files.
+QString firstDialogFolder(const QString& lastFolderOfKind, const QString& samplesFolder);
+
 // Writes a data file whole or not at all (the wait cursor showing). On a
 // failure, a notice naming the file and the system's reason, and false: the
 // work is still unsaved. (A name that cannot be a file's was refused with

@@ -7,6 +7,7 @@
 
 #include "core/file_requests.h"
 #include "widgets/HelpContext.h"
+#include "widgets/FileDirectory.h"
 #include "widgets/PrinterHeaderInput.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -135,11 +137,13 @@ private:
 
 QString QtDialogs::chooseFile(const FileRequest& request, const QString& defaultPath)
 {
-    if (lastFolder_.isEmpty()) {
-        lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (lastFolder_.isEmpty() || !QFileInfo(lastFolder_).isDir())
-            lastFolder_ = QDir::homePath();
-    }
+    // Each kind of file opens in the folder last used for it (kept in the
+    // settings, from one run to the next); the first time, in the folder of
+    // the sample files.
+    const QString samples = dataDir_.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir_;
+    const QString folderKey = QStringLiteral("FileFolders/") + qs(request.extension.empty() ? "csv" : request.extension);
+    QSettings settings;
+    lastFolder_ = firstDialogFolder(settings.value(folderKey).toString(), samples);
     // A remembered full path opens its own folder; a bare name the folder
     // used last.
     QString selection;
@@ -178,6 +182,7 @@ QString QtDialogs::chooseFile(const FileRequest& request, const QString& default
         return {};
     const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     lastFolder_ = QFileInfo(path).absolutePath();
+    settings.setValue(folderKey, lastFolder_);
     return path;
 }
 

@@ -136,6 +136,17 @@ private slots:
         QVERIFY(path.empty());
     }
 
+    void theFirstDialogOpensWhereTheSamplesAre()
+    {
+        QTemporaryDir dir;
+        const QString samples = dir.filePath(QStringLiteral("samples"));
+        const QString mine = dir.filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(samples) && QDir().mkpath(mine));
+        QCOMPARE(firstDialogFolder(QString(), samples), samples);                    // the first time
+        QCOMPARE(firstDialogFolder(mine, samples), mine);                             // the folder used last
+        QCOMPARE(firstDialogFolder(dir.filePath(QStringLiteral("gone")), samples), samples); // no longer there
+    }
+
     void aCancelLeavesNoFile()
     {
         AppState state;
