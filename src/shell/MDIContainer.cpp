@@ -11,6 +11,7 @@
 #include "shell/MenuMain.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SettingsStore.h"
+#include "shell/ToolList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -195,6 +196,29 @@ void MDIContainer::openTool(const ToolEntry* tool)
     hideWindow(menu_);
     ToolWindow* window = tool->open(ToolContext{*state_, *dialogs_, *this});
     showWindow(window);
+}
+
+bool MDIContainer::openDataFile(const QString& path)
+{
+    const ToolEntry* tool = toolForExtension(ss(QFileInfo(path).suffix()));
+    if (!tool) {
+        dialogs_->notice(tr("Fiscalia cannot open %1: it opens mortgage (.umd), loan (.uld), net worth (.kvw) and "
+                            "investment (.kvs) files.")
+                             .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (ToolWindow* open = activeTool()) {
+        // Only one tool is in use at a time: the one open goes first, as
+        // its exit would (a tool holding unsaved work keeps the program's
+        // attention instead).
+        if (!open->mayClose())
+            return false;
+        open->exitToMenu();
+    }
+    openTool(tool);
+    if (ToolWindow* window = activeTool())
+        window->openDataFile(ss(QFileInfo(path).absoluteFilePath()));
+    return true;
 }
 
 void MDIContainer::openSettings()

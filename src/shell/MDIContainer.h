@@ -64,6 +64,10 @@ public:
 
     // The Menu's actions.
     void openTool(const ToolEntry* tool);
+    // Opens the tool a data file belongs to (by its extension) with that
+    // file, as the tool's open button would; false, with a notice, for a
+    // file no tool opens.
+    bool openDataFile(const QString& path);
     void openSettings();
 
     // Shell

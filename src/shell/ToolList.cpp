@@ -36,4 +36,19 @@ const ToolEntry* toolNamed(const char* objectName)
     return nullptr;
 }
 
+const ToolEntry* toolForExtension(std::string_view extension)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const ToolEntry& tool : toolList()) {
+        if (!tool.fileExtension || std::strlen(tool.fileExtension) != extension.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < extension.size(); ++i)
+            same = same && lower(extension[i]) == tool.fileExtension[i];
+        if (same)
+            return &tool;
+    }
+    return nullptr;
+}
+
 } // namespace fiscalia

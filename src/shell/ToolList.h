@@ -2,6 +2,7 @@
 #include "widgets/ToolEntry.h"
 
 #include <span>
+#include <string_view>
 
 namespace fiscalia {
 
@@ -12,5 +13,9 @@ std::span<const ToolEntry> toolList();
 
 // The tool whose Menu button has this object name, or null.
 const ToolEntry* toolNamed(const char* objectName);
+
+// The tool that opens data files of this extension ("umd", any case), or
+// null.
+const ToolEntry* toolForExtension(std::string_view extension);
 
 } // namespace fiscalia

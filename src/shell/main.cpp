@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,10 @@ struct CommandLine {
                            "investment growth, 401(k), retirement, capital required, compound growth, "
                            "net worth and an investment manager."));
         parser.addOption(checkInstall);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A mortgage (.umd), loan (.uld), net worth (.kvw) or investment "
+                                                    "(.kvs) file to open in its tool."),
+                                     QStringLiteral("[file]"));
     }
 };
 
@@ -175,5 +180,15 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(frame.windowIcon());
     frame.show();
     frame.activateWindow();
+    // A data file named on the command line (or by the file manager) opens
+    // in its tool once the frame is up.
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1Char('-'))) {
+            const QString file = arguments.at(i);
+            QTimer::singleShot(0, &frame, [&frame, file] { frame.openDataFile(file); });
+            break;
+        }
+    }
     return QApplication::exec();
 }

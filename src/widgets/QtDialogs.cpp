@@ -6,8 +6,8 @@
 #include "widgets/QtText.h"
 
 #include "core/file_requests.h"
-#include "widgets/HelpContext.h"
 #include "widgets/FileDirectory.h"
+#include "widgets/HelpContext.h"
 #include "widgets/PrinterHeaderInput.h"
 
 #include <QApplication>

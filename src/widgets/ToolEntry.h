@@ -14,6 +14,8 @@ struct ToolEntry {
     const char* caption;
     int helpTopic;
     ToolWindow* (*open)(const ToolContext& context);
+    // The extension of the data files the tool opens ("umd"), or null.
+    const char* fileExtension = nullptr;
 };
 
 } // namespace fiscalia

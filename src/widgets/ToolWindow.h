@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QPushButton;
 
 namespace fiscalia {
@@ -21,6 +23,10 @@ public:
     // Whether the window may be closed with the program; a window holding
     // work not saved asks first and says no when the user goes back to it.
     virtual bool mayClose() { return true; }
+    // Opens a data file of the tool as its open button does once the file
+    // is chosen: the same checks and messages (the program started with a
+    // file, say). A tool without data files does nothing.
+    virtual void openDataFile(const std::string& path) { (void)path; }
 
 protected:
     // The tool frees its own result tables here.

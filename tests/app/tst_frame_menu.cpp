@@ -1,6 +1,7 @@
 // The frame and the Menu: start-up, every Menu button, placement, help, exit.
 #include "core/app_state.h"
 #include "core/calc_error.h"
+#include "widgets/QtText.h"
 #include "widgets/ToolWindow.h"
 #include "tools/growth/SavingsCalc.h"
 #include "tools/growth/growth_state.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QKeyEvent>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -264,6 +267,54 @@ private slots:
         QCOMPARE(program.dialogs->fileCodes.size(), std::size_t(1));
         QVERIFY(shown);
         QVERIFY(window->isVisible());
+    }
+
+    void aDataFileOpensInItsTool_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mortgage") << "MortSampl.umd" << "Mortgage Tables";
+        QTest::newRow("loan") << "LoanSampl.uld" << "Personal Loan Tables";
+        QTest::newRow("net worth") << "NetSampl.KVW" << " Net Worth";
+        QTest::newRow("investments") << "DtaSampl.KVS" << " Investment Management Menu";
+    }
+
+    void aDataFileOpensInItsTool()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        const QString path = qEnvironmentVariable("FISCALIA_DATA_DIR") + QLatin1Char('/') + file;
+        QVERIFY(frame.openDataFile(path));
+        QCOMPARE(frame.windowTitle(), caption);
+        QVERIFY(frame.activeTool());
+        QVERIFY(program.dialogs->messages.empty() && program.dialogs->notices.isEmpty());
+        const AppState& state = frame.state();
+        if (file.endsWith(QLatin1String(".umd")))
+            QCOMPARE(state.LastMortgageFile, ss(path));
+        else if (file.endsWith(QLatin1String(".uld")))
+            QCOMPARE(state.LastLoanFile, ss(path));
+        else
+            QCOMPARE(state.CurrentFilePath, ss(path));
+    }
+
+    void aFileNoToolOpensIsSaidSo()
+    {
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        QVERIFY(!frame.openDataFile(QStringLiteral("/tmp/notes.txt")));
+        QCOMPARE(program.dialogs->notices.size(), 1);
+        QVERIFY(menuShown(frame));
+        // A broken file of a known kind gets the open button's message.
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.umd"));
+        QFile out(broken);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write("not a plan") > 0);
+        out.close();
+        QVERIFY(frame.openDataFile(broken));
+        QCOMPARE(program.dialogs->messages, std::vector<int>{13});
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Mortgage Tables"));
     }
 
     void theMenuButtonsAnswerTheirKeys()

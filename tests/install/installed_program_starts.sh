@@ -35,7 +35,9 @@ for file in bin/fiscalia \
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/fiscalia" ] || fail "bin/fiscalia cannot be run"
-grep -qx 'Exec=fiscalia' "$prefix/share/applications/fiscalia.desktop" || fail "the desktop entry does not start fiscalia"
+grep -qx 'Exec=fiscalia %f' "$prefix/share/applications/fiscalia.desktop" || fail "the desktop entry does not start fiscalia with a file"
+grep -q '^MimeType=.*application/x-fiscalia-mortgage;' "$prefix/share/applications/fiscalia.desktop" || fail "the desktop entry declares no file kinds"
+grep -q 'pattern="\*.kvs"' "$prefix/share/mime/packages/fiscalia.xml" || fail "the file kinds are not installed"
 grep -qx 'Icon=fiscalia' "$prefix/share/applications/fiscalia.desktop" || fail "the desktop entry names no icon"
 
 # A user of its own: the settings must go to this configuration folder and

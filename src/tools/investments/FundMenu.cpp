@@ -151,24 +151,27 @@ Result<FundState> readDatabase(const std::string& path)
 
 void FundMenu::openFile()
 {
-    FundState& db = state_.tool<FundState>();
     // Changes not saved are not replaced without a word.
     if (unsavedChanges() && dialogs_.question(3))
         return;
-    const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Open);
-    if (!path.empty()) {
-        Result<FundState> file = readDatabase(path);
-        if (file) {
-            db = std::move(*file);
-            state_.CurrentFileName = fileNamePart(path);
-            state_.CurrentFilePath = path;
-        } else {
-            // "File not found or wrong format. ...", with what was wrong; the
-            // database in memory stays as it was.
-            dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
-        }
-    }
+    if (const std::string path = chooseFilePath(state_, dialogs_, DataFile::Funds, FileUse::Open); !path.empty())
+        openDataFile(path);
     shell_.showWindow(this);
+    showDatabaseInfo();
+}
+
+void FundMenu::openDataFile(const std::string& path)
+{
+    Result<FundState> file = readDatabase(path);
+    if (file) {
+        state_.tool<FundState>() = std::move(*file);
+        state_.CurrentFileName = fileNamePart(path);
+        state_.CurrentFilePath = path;
+    } else {
+        // "File not found or wrong format. ...", with what was wrong; the
+        // database in memory stays as it was.
+        dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
+    }
     showDatabaseInfo();
 }
 

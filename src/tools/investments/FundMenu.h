@@ -16,6 +16,7 @@ public:
     explicit FundMenu(const ToolContext& context);
 
     void openFile();
+    void openDataFile(const std::string& path) override;
     // Adds the transactions of a comma-separated file, after showing what
     // each line would add.
     void importCsv();

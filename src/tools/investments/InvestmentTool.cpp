@@ -6,6 +6,7 @@
 namespace fiscalia {
 
 const ToolEntry InvestmentManagerEntry{"Manager", "&Investment Manager", HelpTopic::InvestmentManager,
-                                       [](const ToolContext& context) -> ToolWindow* { return new FundMenu(context); }};
+                                       [](const ToolContext& context) -> ToolWindow* { return new FundMenu(context); },
+                                       "kvs"};
 
 } // namespace fiscalia

@@ -523,20 +523,24 @@ void MortgageCalc::saveFile()
 
 void MortgageCalc::openFile()
 {
-    if (const std::string path = chooseFile(false); !path.empty()) {
-        const Result<std::string> text = readFileSafely(path);
-        const Result<MortgageFile> file =
-            text ? parseMortgageFile(*text, readSystemDate) : Result<MortgageFile>(Failure{text.reason()});
-        if (file) {
-            applyFile(*file);
-            rememberedFile() = path;
-        } else {
-            // "File not found or wrong format. ...", with what was wrong.
-            dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
-            rememberedFile().clear();
-        }
-    }
+    if (const std::string path = chooseFile(false); !path.empty())
+        openDataFile(path);
     shell_.showWindow(this);
+}
+
+void MortgageCalc::openDataFile(const std::string& path)
+{
+    const Result<std::string> text = readFileSafely(path);
+    const Result<MortgageFile> file =
+        text ? parseMortgageFile(*text, readSystemDate) : Result<MortgageFile>(Failure{text.reason()});
+    if (file) {
+        applyFile(*file);
+        rememberedFile() = path;
+    } else {
+        // "File not found or wrong format. ...", with what was wrong.
+        dialogs_.messageWithCause(Message::FileNotFound, qs(file.reason()));
+        rememberedFile().clear();
+    }
 }
 
 void MortgageCalc::releaseResults()

@@ -32,6 +32,7 @@ public:
     // The buttons' actions.
     void saveFile();
     void openFile();
+    void openDataFile(const std::string& path) override;
     void print();
     void showGraph();
     void toggleDates();

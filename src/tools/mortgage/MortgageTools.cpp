@@ -19,8 +19,9 @@ ToolWindow* openIn(const ToolContext& context, LoanKind kind)
 } // namespace
 
 const ToolEntry MortgageEntry{"Canadian", "&Mortgages", HelpTopic::Mortgage,
-                              [](const ToolContext& context) { return openIn(context, LoanKind::Mortgage); }};
+                              [](const ToolContext& context) { return openIn(context, LoanKind::Mortgage); },
+                              "umd"};
 const ToolEntry LoanEntry{"LoanPmt", "&Payment on a Loan", HelpTopic::Loan,
-                          [](const ToolContext& context) { return openIn(context, LoanKind::Loan); }};
+                          [](const ToolContext& context) { return openIn(context, LoanKind::Loan); }, "uld"};
 
 } // namespace fiscalia

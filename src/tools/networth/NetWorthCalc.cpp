@@ -327,24 +327,28 @@ void NetWorthCalc::openFile()
     // A changed statement is not replaced without a word.
     if (nw.NetChanged == 1 && (hasLines(s.AssetList) || hasLines(s.LiabilityList)) && dialogs_.question(3))
         return;
-    const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Open);
-    if (!path.empty()) {
-        const Result<NetCalculation> loaded = readStatement(path);
-        if (loaded) {
-            nw.Statement = loaded->statement;
-            nw.Totals = loaded->totals;
-            nw.NetChanged = 0;
-            state_.CurrentFileName = fileNamePart(path);
-            state_.CurrentFilePath = path;
-            netInfo_->hide();
-            showStatement();
-        } else {
-            // "File not found or wrong format. ...", with what was wrong; the
-            // statement in memory stays as it was.
-            dialogs_.messageWithCause(Message::FileNotFound, qs(loaded.reason()));
-        }
-    }
+    if (const std::string path = chooseFilePath(state_, dialogs_, DataFile::NetWorth, FileUse::Open); !path.empty())
+        openDataFile(path);
     shell_.showWindow(this);
+}
+
+void NetWorthCalc::openDataFile(const std::string& path)
+{
+    NetWorthState& nw = state_.tool<NetWorthState>();
+    const Result<NetCalculation> loaded = readStatement(path);
+    if (loaded) {
+        nw.Statement = loaded->statement;
+        nw.Totals = loaded->totals;
+        nw.NetChanged = 0;
+        state_.CurrentFileName = fileNamePart(path);
+        state_.CurrentFilePath = path;
+        netInfo_->hide();
+        showStatement();
+    } else {
+        // "File not found or wrong format. ...", with what was wrong; the
+        // statement in memory stays as it was.
+        dialogs_.messageWithCause(Message::FileNotFound, qs(loaded.reason()));
+    }
 }
 
 void NetWorthCalc::saveFile()

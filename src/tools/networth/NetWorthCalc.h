@@ -31,6 +31,7 @@ public:
     // "&Insert blank line" of the assets (0) or liabilities (1).
     void insertLine(int side);
     void openFile();
+    void openDataFile(const std::string& path) override;
     void saveFile();
     void print();
     void toggleQuickHelp();

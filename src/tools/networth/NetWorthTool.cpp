@@ -6,6 +6,7 @@
 namespace fiscalia {
 
 const ToolEntry NetWorthEntry{"NetWorth", "&Net Worth", HelpTopic::NetWorth,
-                              [](const ToolContext& context) -> ToolWindow* { return new NetWorthCalc(context); }};
+                              [](const ToolContext& context) -> ToolWindow* { return new NetWorthCalc(context); },
+                              "kvw"};
 
 } // namespace fiscalia
