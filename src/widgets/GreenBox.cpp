@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -113,6 +114,19 @@ QChar localeDecimal(const AppState& st)
     return decimal.size() == 1 ? decimal.at(0) : QLatin1Char('.');
 }
 
+// What a box takes, in the words of its tip.
+QString boxRule(const BoxSpec& spec)
+{
+    if (spec.filter == KeyFilter::ListOnly)
+        return QStringLiteral("Choose from the list");
+    const bool years = spec.limitMessage == Message::FortyYearLimit || spec.limitMessage == Message::FiftyYearLimit;
+    if (spec.filter == KeyFilter::WholeNumber || spec.decimals <= 0)
+        return years ? QStringLiteral("Whole years only") : QStringLiteral("Digits only");
+    const QString decimals = spec.decimals == 1 ? QStringLiteral("Up to 1 decimal")
+                                                : QStringLiteral("Up to %1 decimals").arg(spec.decimals);
+    return spec.allowMinus ? decimals + QStringLiteral(", a minus allowed") : decimals;
+}
+
 } // namespace
 
 GreenLineEdit::GreenLineEdit(BoxHost& host, BoxSpec spec, QWidget* parent)
@@ -124,6 +138,7 @@ GreenLineEdit::GreenLineEdit(BoxHost& host, BoxSpec spec, QWidget* parent)
     setFirstKeyReplaces(&host_.state.EditFlag);
     maxChars = NumberBoxChars;
     beep = [this] { host_.dialogs.beep(); };
+    setRule(boxRule(spec_));
     connect(this, &QLineEdit::textChanged, this, &GreenLineEdit::fitWidth);
     // The line edit tells the user's changes (keys, pastes, Delete) from the
     // program's own setText() and clear(): only the user's are "edited",
@@ -381,6 +396,8 @@ GreenComboBox::GreenComboBox(BoxHost& host, BoxSpec spec, QWidget* parent)
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
     }
+    // The list shows what its box takes when the pointer rests on it.
+    setToolTip(boxRule(listSpec_));
     makeGreen(this);
     // Every change of the chosen item, however it came about, is a choice;
     // choosing the item already shown again is one too.
@@ -475,6 +492,7 @@ void GreenComboBox::keyPressEvent(QKeyEvent* event)
     const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() && !shortcut;
     if (typed || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         host_.dialogs.beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this, rect(), 2500);
         if (host_.clearResults)
             host_.clearResults();
         return;

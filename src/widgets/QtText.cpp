@@ -2,7 +2,6 @@
 
 #include "core/date.h"
 
-#include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
 
@@ -107,13 +106,6 @@ QString typableDateForm()
     form.replace(QLatin1Char('d'), QLatin1Char('D'));
     form.replace(QLatin1Char('y'), QLatin1Char('Y'));
     return form;
-}
-
-void showDateForm(QLineEdit* box)
-{
-    const QString form = typableDateForm();
-    box->setPlaceholderText(form);
-    box->setAccessibleDescription(QStringLiteral("Type the date as %1.").arg(form));
 }
 
 std::optional<QDate> parseUserDate(const QString& typed)

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-class QLineEdit;
 
 namespace fiscalia {
 
@@ -41,9 +40,6 @@ QString typableDate(const QDate& date);
 // or "YYYY-MM-DD" where the short form cannot be typed. Only digits and the
 // separators stand in it where the box takes them.
 QString typableDateForm();
-// A date box shows that form while it is empty, and a screen reader hears
-// it with the box.
-void showDateForm(QLineEdit* box);
 
 QDate toQDate(const Date& date);
 Date fromQDate(const QDate& date);

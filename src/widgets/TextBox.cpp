@@ -1,10 +1,13 @@
 #include "widgets/TextBox.h"
 
+#include "widgets/QtText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolTip>
 
 namespace fiscalia {
 
@@ -23,10 +26,26 @@ bool TextBox::acceptsText(const QString&, bool) const
     return true;
 }
 
+void TextBox::setRule(const QString& rule)
+{
+    rule_ = rule;
+    setToolTip(rule);
+    setAccessibleDescription(rule);
+}
+
 void TextBox::refuse()
 {
     if (beep)
         beep();
+    if (!rule_.isEmpty() && isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), rule_, this, rect(), 2500);
+}
+
+void showDateForm(TextBox* box)
+{
+    const QString form = typableDateForm();
+    box->setPlaceholderText(form);
+    box->setRule(QStringLiteral("Type the date as %1.").arg(form));
 }
 
 void TextBox::startEditing()

@@ -30,6 +30,12 @@ public:
     // edit's own limit, it never cuts a text the program shows.
     int maxChars = 32767;
 
+    // What the box takes, in a few words ("Whole years only"): its tooltip
+    // and accessible description, and the tip shown beside the beep of a
+    // refused key, which goes away by itself.
+    void setRule(const QString& rule);
+    const QString& rule() const { return rule_; }
+
     // Turns the first-key rule on; `editFlag` is the program's edit flag, 0
     // until the box with the focus has been typed into.
     void setFirstKeyReplaces(int* editFlag) { editFlag_ = editFlag; }
@@ -73,7 +79,12 @@ private:
     void erase(bool forward);
 
     int* editFlag_ = nullptr;
+    QString rule_;
 };
+
+// A date box shows the form it takes ("M/D/YYYY") while it is empty, and
+// says it as its rule.
+void showDateForm(TextBox* box);
 
 // Whether a focus change belongs to the same visit of a box (a list popped
 // up, another window activated) rather than a new one.

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QAccessible>
+#include <QToolTip>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -90,6 +92,25 @@ class GreenBoxesTest : public QObject {
 
 private slots:
     void initTestCase() { test::pinTestEnvironment(); }
+
+    void aRefusedKeySaysWhatTheBoxTakes()
+    {
+        Window w;
+        QCOMPARE(w.principal->toolTip(), QStringLiteral("Up to 2 decimals"));
+        QCOMPARE(w.rate->toolTip(), QStringLiteral("Up to 3 decimals"));
+        QCOMPARE(w.period->toolTip(), QStringLiteral("Choose from the list"));
+        auto* years = static_cast<TextBox*>(w.term->lineEdit());
+        QCOMPARE(years->toolTip(), QStringLiteral("Whole years only"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(years);
+        QVERIFY(heard && heard->text(QAccessible::Description) == QStringLiteral("Whole years only"));
+        // "7.5" in a whole-years box: the point beeps, with the tip.
+        w.typeInto(w.term, QStringLiteral("7.5"));
+        QCOMPARE(years->text(), QStringLiteral("75"));
+        QCOMPARE(w.dialogs.beeps, 1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Whole years only"));
+        QToolTip::hideText();
+    }
 
     void moneyBoxKeepsTwoDecimals()
     {
