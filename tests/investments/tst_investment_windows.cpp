@@ -307,6 +307,13 @@ private slots:
         QCOMPARE(date->placeholderText(), form);
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(date);
         QVERIFY(heard && heard->text(QAccessible::Description).contains(form));
+        // Each box as wide as its content: the date box about a date, the
+        // fund list a name of 30 characters.
+        const QFontMetrics metrics(date->font());
+        QVERIFY(date->width() >= metrics.horizontalAdvance(QStringLiteral("12/31/2026")));
+        QVERIFY(date->width() < m.in<QLineEdit>("InPrice")->width() * 3 / 2);
+        auto* funds = m.in<QComboBox>("Funds");
+        QVERIFY(funds->width() >= funds->fontMetrics().horizontalAdvance(QStringLiteral("Growth, Income & Co Balanced F")));
     }
 
     void summariesAreHeardWithTheirFigures()

@@ -128,7 +128,9 @@ FundRecordEntry::FundRecordEntry(const ToolContext& context, std::function<void(
     funds_ = new GreenComboBox(*host_, listSpec(), this);
     funds_->setObjectName(QStringLiteral("Funds"));
     funds_->setToolTip(QStringLiteral("Click Dn/Arrow for Funds List"));
-    funds_->setMinimumContentsLength(24);
+    // A fund's name of 30 characters and more shows whole.
+    funds_->setMinimumContentsLength(32);
+    funds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     funds_->onChosen = [this](int index) { chooseFund(index); };
     auto* createFund = button("createfund", "Add &Fund");
     types_ = new GreenComboBox(*host_, listSpec(), this);
@@ -204,6 +206,14 @@ FundRecordEntry::FundRecordEntry(const ToolContext& context, std::function<void(
     }
     for (GreenLineEdit* box : {price_, shares_, commission_, cashDividend_})
         box->setBaseWidth(boxWidth);
+    // The date box is as wide as a date: the form it shows, or a date with
+    // two-digit day and month and four-digit year.
+    const QFontMetrics dateMetrics(figureFont());
+    const int dateWidth = std::max(dateMetrics.horizontalAdvance(typableDateForm()),
+                                   dateMetrics.horizontalAdvance(QStringLiteral("00/00/0000")))
+                          + 24;
+    date_->setMinimumWidth(dateWidth);
+    date_->setMaximumWidth(dateWidth);
     add_ = button("AddaRec", "&Add Record");
     auto* correct = button("Correctrec", "&Correct Record");
     auto* remove = button("DelRec", "&Delete Record");
@@ -218,6 +228,8 @@ FundRecordEntry::FundRecordEntry(const ToolContext& context, std::function<void(
         captions_[i] = caption;
         row->addWidget(caption, 0, i, Qt::AlignBottom);
         row->addWidget(boxes[i], 1, i);
+        // The figures share the width; the date keeps its own.
+        row->setColumnStretch(i, i == 0 ? 0 : 1);
     }
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(add_);
