@@ -1,6 +1,7 @@
 #include "shell/MenuMain.h"
 
 #include "core/app_state.h"
+#include "widgets/Contrast.h"
 #include "widgets/QtText.h"
 #include "shell/HelpViewer.h"
 #include "shell/ToolList.h"
@@ -84,7 +85,9 @@ MenuMain::MenuMain(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0x1f, 0x4e, 0x79));
+    // The title's dark blue, lightened where the desktop is dark.
+    titlePalette.setColor(QPalette::WindowText,
+                          readableOn(titlePalette.color(QPalette::Window), QColor(0x1f, 0x4e, 0x79)));
     title->setPalette(titlePalette);
 
     auto* subtitle = new QLabel(tr("Personal finance calculators and Investment Manager"), this);

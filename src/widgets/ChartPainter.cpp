@@ -115,7 +115,8 @@ Fonts fontsFor(const QPainter& painter, const QRectF& rect)
 }
 
 std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSeries& s, bool colour,
-                                 const NumberSymbols& symbols, const Fonts& fonts, bool threeD, bool onePerColour)
+                                 const NumberSymbols& symbols, const Fonts& fonts, bool threeD, bool onePerColour,
+                                 const ChartInk& ink)
 {
     std::vector<ChartItem> items;
     const int n = static_cast<int>(s.values.size());
@@ -160,9 +161,9 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
     for (int k = 0; k <= axis.ticks; ++k) {
         const double t = axis.at(k);
         const qreal y = yOf(t);
-        p.setPen(QPen(QColor(220, 220, 220), 0));
+        p.setPen(QPen(ink.rule, 0));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        p.setPen(Qt::black);
+        p.setPen(ink.ink);
         const QString text = tickText(t, step, symbols);
         p.drawText(QRectF(area.left(), y - axisMetrics.height(), left - area.left() - axisMetrics.averageCharWidth() * 0.6,
                           axisMetrics.height() * 2),
@@ -177,7 +178,7 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
     p.restore();
 
     // The axes: the value axis and the zero line.
-    p.setPen(QPen(Qt::black, 0));
+    p.setPen(QPen(ink.ink, 0));
     p.drawLine(plot.topLeft(), plot.bottomLeft());
     const qreal zero = yOf(std::clamp(0.0, low, high));
     p.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
@@ -214,7 +215,7 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
         items.push_back({shape.simplified(), i});
 
         if (i % every == 0) {
-            p.setPen(Qt::black);
+            p.setPen(ink.ink);
             const QString label = qstr(s.labels[static_cast<std::size_t>(i)]);
             const qreal cx = plot.left() + slot * (i + 0.5);
             if (slanted) {
@@ -236,7 +237,7 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
 }
 
 std::vector<ChartItem> paintPie(QPainter& p, const QRectF& area, const GraphSeries& s, bool colour, const Fonts& fonts,
-                                const NumberSymbols& symbols)
+                                const NumberSymbols& symbols, const ChartInk& ink)
 {
     std::vector<ChartItem> items;
     double total = 0;
@@ -320,7 +321,7 @@ std::vector<ChartItem> paintPie(QPainter& p, const QRectF& area, const GraphSeri
                               + (std::sin(mid) < 0 ? depth : 0));
         p.setPen(QPen(Qt::darkGray, 0));
         p.drawLine(edge, out);
-        p.setPen(Qt::black);
+        p.setPen(ink.ink);
         const double share = s.values[static_cast<std::size_t>(slice.index)] / total * 100.0;
         const QString text = QStringLiteral("%1 %2%")
                                  .arg(qstr(s.labels[static_cast<std::size_t>(slice.index)]),
@@ -343,18 +344,18 @@ QColor chartColour(int index)
 }
 
 std::vector<ChartItem> paintChart(QPainter& p, const QRectF& rect, const GraphSeries& series, bool colour,
-                                  const NumberSymbols& symbols)
+                                  const NumberSymbols& symbols, const ChartInk& ink)
 {
     p.save();
     p.setClipRect(rect);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(rect, Qt::white);
+    p.fillRect(rect, ink.paper);
     const Fonts fonts = fontsFor(p, rect);
     const QFontMetricsF titleMetrics(fonts.title);
     const qreal margin = rect.height() / 40.0;
     const QRectF inner = rect.adjusted(margin, margin, -margin, -margin);
     p.setFont(fonts.title);
-    p.setPen(Qt::black);
+    p.setPen(ink.ink);
     const QRectF titleBox(inner.left(), inner.top(), inner.width(), titleMetrics.height() * 1.3);
     p.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop,
                titleMetrics.elidedText(qstr(series.title), Qt::ElideRight, inner.width()));
@@ -362,7 +363,7 @@ std::vector<ChartItem> paintChart(QPainter& p, const QRectF& rect, const GraphSe
 
     std::vector<ChartItem> items;
     if (series.type == ChartType::Pie3D) {
-        items = paintPie(p, body, series, colour, fonts, symbols);
+        items = paintPie(p, body, series, colour, fonts, symbols, ink);
     } else {
         // A single set of year bars takes one colour; comparisons and funds
         // one colour a point.
@@ -370,7 +371,7 @@ std::vector<ChartItem> paintChart(QPainter& p, const QRectF& rect, const GraphSe
                                                                   [](const std::string& l) {
                                                                       return !l.empty() && l.find_first_not_of("0123456789") == std::string::npos;
                                                                   });
-        items = paintBars(p, body, series, colour, symbols, fonts, series.type == ChartType::Bar3D, years);
+        items = paintBars(p, body, series, colour, symbols, fonts, series.type == ChartType::Bar3D, years, ink);
     }
     p.restore();
     return items;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/graph_data.h"
+#include "widgets/Contrast.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -22,9 +23,11 @@ struct ChartItem {
 // screen widget, a QImage or a printer alike: title, left axis title, value
 // axis with grouped tick labels, point labels (thinned out when they would
 // overlap), and the bars or slices, in colour or in black-and-white
-// patterns. Nothing is drawn outside `rect`. Returns the drawn points.
+// patterns. Texts, axes and grid lines are drawn in `ink` (black on white
+// unless the screen's palette says otherwise). Nothing is drawn outside
+// `rect`. Returns the drawn points.
 std::vector<ChartItem> paintChart(QPainter& painter, const QRectF& rect, const GraphSeries& series, bool colour,
-                                  const NumberSymbols& symbols);
+                                  const NumberSymbols& symbols, const ChartInk& ink = {});
 
 // The colour of point `index` (and of all year bars with index 0).
 QColor chartColour(int index);

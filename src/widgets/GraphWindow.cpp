@@ -100,7 +100,8 @@ int GraphWidget::pointAt(const QPointF& position) const
 void GraphWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    items_ = paintChart(painter, QRectF(rect()), series_, true, symbols_);
+    // On screen the chart takes the desktop's colours; printed, black on white.
+    items_ = paintChart(painter, QRectF(rect()), series_, true, symbols_, chartInkFor(palette()));
 }
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 // The frame and the Menu: start-up, every Menu button, placement, help, exit.
 #include "core/app_state.h"
 #include "core/calc_error.h"
+#include "widgets/Contrast.h"
 #include "widgets/QtText.h"
 #include "widgets/ToolWindow.h"
 #include "tools/growth/SavingsCalc.h"
@@ -315,6 +316,26 @@ private slots:
         QVERIFY(frame.openDataFile(broken));
         QCOMPARE(program.dialogs->messages, std::vector<int>{13});
         QCOMPARE(frame.windowTitle(), QStringLiteral("Mortgage Tables"));
+    }
+
+    void theTitleReadsOnADarkDesktop()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        {
+            test::TestProgram program;
+            QLabel* title = nullptr;
+            for (auto* label : program.frame->menu()->findChildren<QLabel*>())
+                if (label->text() == QLatin1String("Fiscalia"))
+                    title = label;
+            QVERIFY(title);
+            QVERIFY(contrastRatio(title->palette().color(QPalette::Window), title->palette().color(QPalette::WindowText))
+                    >= 4.5);
+        }
+        QApplication::setPalette(before);
     }
 
     void theMenuButtonsAnswerTheirKeys()

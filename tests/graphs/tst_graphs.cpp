@@ -1,6 +1,7 @@
 // The chart painter on images, and the graph window with its buttons.
 #include "core/app_state.h"
 #include "widgets/ChartPainter.h"
+#include "widgets/Contrast.h"
 #include "widgets/GraphWindow.h"
 #include "tools/investments/fund_state.h"
 #include "tools/investments/fund_values.h"
@@ -291,6 +292,37 @@ private slots:
         QCOMPARE(frame.activeTool(), calc);
         QCOMPARE(frame.state().ResultsReady, 25); // the tool's results stay
         QCOMPARE(frame.windowTitle(), QStringLiteral("Mortgage Tables"));
+    }
+
+    void theChartFollowsTheThemeAndPrintsBlackOnWhite()
+    {
+        // The helper: 21 for black on white, and a text made to read.
+        QCOMPARE(qRound(contrastRatio(Qt::black, Qt::white)), 21);
+        const QColor darkBase(0x2a, 0x2a, 0x2a);
+        QVERIFY(contrastRatio(darkBase, readableOn(darkBase, QColor(0x1f, 0x4e, 0x79))) >= 4.5);
+        QVERIFY(contrastRatio(Qt::white, readableOn(Qt::white, QColor(160, 0, 0))) >= 4.5);
+        QCOMPARE(readableOn(Qt::white, Qt::black), QColor(Qt::black)); // what reads stays
+
+        QPalette dark;
+        dark.setColor(QPalette::Base, darkBase);
+        dark.setColor(QPalette::Text, QColor(0x30, 0x30, 0x30)); // a text that would not read
+        const ChartInk ink = chartInkFor(dark);
+        QCOMPARE(ink.paper, darkBase);
+        QVERIFY(contrastRatio(ink.paper, ink.ink) >= 4.5);
+
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        frame.menu()->button(QStringLiteral("Canadian"))->click();
+        auto* calc = qobject_cast<MortgageCalc*>(frame.activeTool());
+        calc->calculate();
+        calc->showGraph();
+        auto* graph = frame.findChild<GraphWindow*>();
+        QVERIFY(graph);
+        graph->graph()->setPalette(dark);
+        const QImage screen = graph->graph()->grab().toImage();
+        QCOMPARE(screen.pixelColor(2, 2), darkBase); // the screen's paper
+        const QImage printed = graph->render(QSize(400, 300), true);
+        QCOMPARE(printed.pixelColor(2, 2), QColor(Qt::white)); // the printed page stays white
     }
 
     void escapeLeavesTheGraphAsItsExitButtonDoes()

@@ -1,5 +1,6 @@
 #include "tools/investments/FundImport.h"
 
+#include "widgets/Contrast.h"
 #include "widgets/Grid.h"
 #include "widgets/HelpContext.h"
 #include "widgets/QtText.h"
@@ -39,8 +40,11 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         const QString status = index.sibling(index.row(), StatusColumn).data(Qt::DisplayRole).toString();
         if (status.startsWith(QLatin1String("not added"))) {
-            option->palette.setColor(QPalette::Text, QColor(160, 0, 0));
-            option->palette.setColor(QPalette::HighlightedText, QColor(255, 200, 200));
+            // Red that reads on the list's own background, light or dark.
+            option->palette.setColor(QPalette::Text,
+                                     readableOn(option->palette.color(QPalette::Base), QColor(160, 0, 0)));
+            option->palette.setColor(QPalette::HighlightedText,
+                                     readableOn(option->palette.color(QPalette::Highlight), QColor(255, 200, 200)));
         }
     }
 };

@@ -4,6 +4,7 @@
 #include "core/calc_error.h"
 #include "core/file_requests.h"
 #include "core/safe_read.h"
+#include "widgets/Contrast.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileDirectory.h"
 #include "widgets/GraphWindow.h"
@@ -359,7 +360,10 @@ void MortgageCalc::showAddPmtsIndicator()
 {
     const bool on = additionalPaymentsInForce(state_.tool<MortgageState>());
     QPalette palette = addPmtsOn_->palette();
-    palette.setColor(QPalette::Window, on ? QColor(248, 0, 0) : palette.color(QPalette::Button));
+    const QColor background = on ? QColor(248, 0, 0) : palette.color(QPalette::Button);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText,
+                     readableOn(background, addPmtsOn_->parentWidget()->palette().color(QPalette::WindowText)));
     addPmtsOn_->setPalette(palette);
     addPmtsOn_->setProperty("inForce", on);
     addPmtsOn_->setAccessibleDescription(on ? tr("in force") : tr("none"));
