@@ -131,7 +131,12 @@ MDIContainer::MDIContainer(StartOptions options)
     showMenu();
 
     move(0, 0);
-    resize(twipsToPixels(FrameStartWidth), twipsToPixels(FrameStartHeight));
+    // The frame starts at its own size, never larger than the screen's
+    // free area.
+    QSize start(twipsToPixels(FrameStartWidth), twipsToPixels(FrameStartHeight));
+    if (const QScreen* screen = this->screen())
+        start = start.boundedTo(screen->availableGeometry().size());
+    resize(start);
     setMinimumSize(320, 240);
 
     qApp->installEventFilter(this);
@@ -298,6 +303,20 @@ void MDIContainer::makeRoomFor(QMdiSubWindow* sub)
         wanted = wanted.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size()));
     if (wanted != size())
         resize(wanted);
+    updateScrolling(sub);
+}
+
+void MDIContainer::updateScrolling(QMdiSubWindow* sub)
+{
+    // A window larger than the frame can grow (a small screen, a large
+    // scale) is scrolled to, so that every control can be reached. The few
+    // pixels a window stands beyond the area's corner bring up no bars.
+    constexpr int Slack = 8;
+    const QRect shown = sub ? sub->geometry() : QRect();
+    const bool wide = shown.right() + 1 - area_->viewport()->width() > Slack;
+    const bool tall = shown.bottom() + 1 - area_->viewport()->height() > Slack;
+    area_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void MDIContainer::hideWindow(QWidget* window)
@@ -336,6 +355,7 @@ void MDIContainer::placeWindow(QMdiSubWindow* sub)
         const QSize room(area_->viewport()->width() - at.x(), area_->viewport()->height() - at.y());
         sub->resize(room.expandedTo(sub->widget()->minimumSizeHint()).expandedTo(least));
     }
+    updateScrolling(sub);
 }
 
 void MDIContainer::resizeEvent(QResizeEvent* event)

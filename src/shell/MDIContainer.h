@@ -89,6 +89,7 @@ private:
     void loadSettings();
     QMdiSubWindow* subWindowOf(QWidget* window) const;
     void placeWindow(QMdiSubWindow* sub);
+    void updateScrolling(QMdiSubWindow* sub);
     void makeRoomFor(QMdiSubWindow* sub);
 
     std::unique_ptr<AppState> state_;

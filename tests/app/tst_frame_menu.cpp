@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -336,6 +338,54 @@ private slots:
                     >= 4.5);
         }
         QApplication::setPalette(before);
+    }
+
+    void aWindowLargerThanTheFrameIsScrolledTo()
+    {
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        if (const QScreen* screen = frame.screen()) // the frame starts within the screen
+            QVERIFY(screen->availableGeometry().size().expandedTo(frame.size()) == screen->availableGeometry().size());
+        frame.menu()->button(QStringLiteral("NetWorth"))->click();
+        ToolWindow* tool = frame.activeTool();
+        QVERIFY(tool);
+        // The frame made smaller than the window: scroll bars reach the rest.
+        frame.resize(320, 240);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(frame.area()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(frame.area()->verticalScrollBar()->maximum() > 0);
+        // Large enough again: the window fills the frame and no bars show.
+        frame.resize(1200, 900);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.area()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(frame.area()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(frame.area()->activeSubWindow()->height() > 800); // the window grew with the frame
+    }
+
+    void aLargerFrameShowsMoreRows_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("mortgage") << "Canadian" << "MGrid";
+        QTest::newRow("savings") << "Savings" << "SGrid";
+        QTest::newRow("retirement") << "Retirement" << "RGrid";
+    }
+
+    void aLargerFrameShowsMoreRows()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, grid);
+        test::TestProgram program;
+        MDIContainer& frame = *program.frame;
+        frame.menu()->button(tool)->click();
+        QCoreApplication::processEvents();
+        auto* table = frame.activeTool()->findChild<QWidget*>(grid);
+        QVERIFY(table);
+        const int before = table->height();
+        frame.resize(frame.width() + 200, frame.height() + 300);
+        QCoreApplication::processEvents();
+        QVERIFY2(table->height() >= before + 200, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(table->height())));
     }
 
     void theMenuButtonsAnswerTheirKeys()
