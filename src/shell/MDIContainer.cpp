@@ -321,8 +321,12 @@ void MDIContainer::updateScrolling(QMdiSubWindow* sub)
 
 void MDIContainer::hideWindow(QWidget* window)
 {
-    if (QMdiSubWindow* sub = subWindowOf(window))
+    if (QMdiSubWindow* sub = subWindowOf(window)) {
         sub->hide();
+        // No scroll bars over an empty frame: the next window shown sets
+        // them again.
+        updateScrolling(nullptr);
+    }
 }
 
 void MDIContainer::unloadWindow(QWidget* window)
