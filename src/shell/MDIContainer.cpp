@@ -267,8 +267,10 @@ void MDIContainer::showWindow(QWidget* window)
         area_->addSubWindow(child);
         sub = child;
     }
-    // A window covers at least the frame's area at its start size.
-    const QSize least(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30));
+    // A window covers at least the frame's area at its start size, or the
+    // frame's whole area where the screen keeps the frame smaller.
+    const QSize least = QSize(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30))
+                            .boundedTo(area_->viewport()->size() + QSize(4, 4));
     sub->resize(window->minimumSizeHint().expandedTo(least));
     sub->show();
     area_->setActiveSubWindow(sub);
@@ -312,9 +314,12 @@ void MDIContainer::updateScrolling(QMdiSubWindow* sub)
     // scale) is scrolled to, so that every control can be reached. The few
     // pixels a window stands beyond the area's corner bring up no bars.
     constexpr int Slack = 8;
+    // Measured against the area without its bars, so that bars once shown
+    // do not keep themselves up.
     const QRect shown = sub ? sub->geometry() : QRect();
-    const bool wide = shown.right() + 1 - area_->viewport()->width() > Slack;
-    const bool tall = shown.bottom() + 1 - area_->viewport()->height() > Slack;
+    const QSize room = area_->contentsRect().size();
+    const bool wide = shown.right() + 1 - room.width() > Slack;
+    const bool tall = shown.bottom() + 1 - room.height() > Slack;
     area_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
@@ -355,8 +360,9 @@ void MDIContainer::placeWindow(QMdiSubWindow* sub)
     if (sub != menuWindow_ && sub->widget()) {
         // A tool window fills the frame from its place, so a larger frame
         // shows more of its grid.
-        const QSize least(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30));
         const QSize room(area_->viewport()->width() - at.x(), area_->viewport()->height() - at.y());
+        const QSize least =
+            QSize(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30)).boundedTo(room);
         sub->resize(room.expandedTo(sub->widget()->minimumSizeHint()).expandedTo(least));
     }
     updateScrolling(sub);

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -349,12 +350,22 @@ private slots:
         frame.menu()->button(QStringLiteral("NetWorth"))->click();
         ToolWindow* tool = frame.activeTool();
         QVERIFY(tool);
-        // The frame made smaller than the window: scroll bars reach the rest.
-        frame.resize(320, 240);
+        // A window larger than the screen lets the frame grow (a large
+        // scale, a small screen): scroll bars reach the rest.
+        auto* large = new QWidget;
+        auto* layout = new QVBoxLayout(large);
+        auto* content = new QWidget(large);
+        content->setFixedSize(3000, 2000);
+        layout->addWidget(content);
+        frame.hideWindow(tool);
+        frame.showWindow(large);
         QCoreApplication::processEvents();
         QCOMPARE(frame.area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(frame.area()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(frame.area()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(frame.area()->horizontalScrollBar()->maximum() > 0);
+        frame.unloadWindow(large);
+        frame.showWindow(tool);
         // Large enough again: the window fills the frame and no bars show.
         frame.resize(1200, 900);
         QCoreApplication::processEvents();
