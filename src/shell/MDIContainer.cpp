@@ -267,10 +267,12 @@ void MDIContainer::showWindow(QWidget* window)
         area_->addSubWindow(child);
         sub = child;
     }
-    // A window covers at least the frame's area at its start size, or the
-    // frame's whole area where the screen keeps the frame smaller.
-    const QSize least = QSize(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30))
-                            .boundedTo(area_->viewport()->size() + QSize(4, 4));
+    // A window covers at least the frame's area at its start size, or as
+    // much of it as the screen leaves room for.
+    QSize least(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30));
+    if (const QScreen* screen = this->screen())
+        least = least.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size())
+                                - (size() - area_->contentsRect().size()) + QSize(4, 4));
     sub->resize(window->minimumSizeHint().expandedTo(least));
     sub->show();
     area_->setActiveSubWindow(sub);
