@@ -417,6 +417,13 @@ void MDIContainer::openHelp(const QString& fileName, int context)
         dialogs_->notice(tr("The help file %1 could not be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    // The help window fits the screen's free area, its title bar within it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        viewer->resize(viewer->size().boundedTo(free.size() - QSize(16, 48)).expandedTo(viewer->minimumSizeHint()));
+        if (!free.contains(viewer->frameGeometry()))
+            viewer->move(free.topLeft() + QPoint(8, 32));
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
