@@ -1,6 +1,7 @@
 #include "shell/HelpViewer.h"
 
 #include "core/safe_read.h"
+#include "widgets/Contrast.h"
 #include "widgets/QtText.h"
 
 #include <QFile>
@@ -21,6 +22,28 @@
 
 namespace fiscalia {
 
+void HelpViewer::fitLinksToPage()
+{
+    // Links read on the page's background, in a dark desktop too; taken
+    // afresh from the desktop's colours whenever they change.
+    const QColor link = readableOn(palette().color(QPalette::Base), palette().color(QPalette::Link));
+    QPalette page = browser_->palette();
+    page.setColor(QPalette::Link, link);
+    page.setColor(QPalette::LinkVisited, link);
+    browser_->setPalette(page);
+    // The page takes its link colour when it is read: read it again.
+    browser_->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
+    if (!file_.isEmpty())
+        openAt(file_, context_);
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && browser_)
+        fitLinksToPage();
+}
+
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
@@ -28,6 +51,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    fitLinksToPage();
 
     // Each button its own letter: Alt+C opens the contents, Alt+L closes
     // (as Escape does).

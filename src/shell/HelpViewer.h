@@ -50,12 +50,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A change of the desktop's colours re-fits the links to the page.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitLinksToPage();
     void indexTopics();
     void showHit(int row);
 
-    QTextBrowser* browser_;
+    QTextBrowser* browser_ = nullptr;
     QLineEdit* search_;
     QListWidget* results_;
     QString file_;
