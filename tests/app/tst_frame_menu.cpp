@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -327,9 +328,12 @@ private slots:
         QPalette dark = before;
         dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
         dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x1a, 0x1a, 0x1a));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff)); // the usual blue: too dark here
         QApplication::setPalette(dark);
         {
-            test::TestProgram program;
+            test::TestProgram program(true);
             QLabel* title = nullptr;
             for (auto* label : program.frame->menu()->findChildren<QLabel*>())
                 if (label->text() == QLatin1String("Fiscalia"))
@@ -337,6 +341,15 @@ private slots:
             QVERIFY(title);
             QVERIFY(contrastRatio(title->palette().color(QPalette::Window), title->palette().color(QPalette::WindowText))
                     >= 4.5);
+            // The help's links read on its page.
+            program.frame->openHelp(QString::fromLatin1(ApplicationHelpFile), HelpTopic::Menu);
+            HelpViewer* viewer = program.frame->helpViewer();
+            QVERIFY(viewer);
+            QVERIFY(contrastRatio(viewer->palette().color(QPalette::Base),
+                                  viewer->browser()->palette().color(QPalette::Link))
+                    >= 4.5);
+            QVERIFY(viewer->browser()->document()->defaultStyleSheet().contains(
+                viewer->browser()->palette().color(QPalette::Link).name()));
         }
         QApplication::setPalette(before);
     }
