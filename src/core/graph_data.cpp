@@ -51,12 +51,6 @@ GraphSeries comparisonBars(const std::string& title, const std::string& axisTitl
     return series;
 }
 
-bool isCalculatorView(GraphView view)
-{
-    return view == GraphView::YearBars || view == GraphView::YearBars3D || view == GraphView::Comparison
-           || view == GraphView::Comparison3D;
-}
-
 GraphView firstView(GraphFamily family)
 {
     switch (family) {

@@ -76,9 +76,6 @@ GraphSeries comparisonBars(const std::string& title, const std::string& axisTitl
                            const std::vector<std::array<Currency, 6>>& values,
                            const std::vector<std::array<std::string, 2>>& labels, int results);
 
-// Whether the views show calculator data (year or comparison bars).
-bool isCalculatorView(GraphView view);
-
 // The decimals a value axis with this step between its ticks shows: none
 // from a step of 1, one from 0.1, two from 0.01, and below that as many as
 // the step needs to be written out in full (0.002 takes three, 0.0025 four),

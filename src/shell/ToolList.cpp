@@ -6,6 +6,8 @@
 #include "tools/networth/NetWorthTool.h"
 #include "tools/retirement/RetirementTools.h"
 
+#include <QString>
+
 #include <array>
 #include <cstring>
 
@@ -38,16 +40,10 @@ const ToolEntry* toolNamed(const char* objectName)
 
 const ToolEntry* toolForExtension(std::string_view extension)
 {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (const ToolEntry& tool : toolList()) {
-        if (!tool.fileExtension || std::strlen(tool.fileExtension) != extension.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < extension.size(); ++i)
-            same = same && lower(extension[i]) == tool.fileExtension[i];
-        if (same)
+    const QString wanted = QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+    for (const ToolEntry& tool : toolList())
+        if (tool.fileExtension && wanted.compare(QLatin1String(tool.fileExtension), Qt::CaseInsensitive) == 0)
             return &tool;
-    }
     return nullptr;
 }
 

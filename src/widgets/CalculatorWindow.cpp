@@ -152,6 +152,14 @@ void CalculatorWindow::showRows(int rows, const std::vector<std::string>& cells)
     grid_->setCurrentCell(1, 0);
 }
 
+GraphContent CalculatorWindow::yearBars(int valueColumn) const
+{
+    const AppState& st = state_;
+    return {GraphFamily::YearBars,
+            yearTableBars(st.GraphTitle, valueAxisTitle(st.CurrencySymbol), st.YearTable, st.ResultsReady, valueColumn),
+            {}};
+}
+
 void CalculatorWindow::showGraph()
 {
     showGraphFor(this, ToolContext{state_, dialogs_, shell_}, [this] { return graphContent(); });

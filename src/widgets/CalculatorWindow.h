@@ -67,6 +67,9 @@ protected:
     void setTabChain(const QList<QWidget*>& inputs);
     // The grid's data rows replaced in one go; the selection on row 1.
     void showRows(int rows, const std::vector<std::string>& cells);
+    // The year bars of the last calculation: the table's rows, the height of
+    // column `valueColumn`, with the calculation's graph title.
+    GraphContent yearBars(int valueColumn) const;
     // Quick Help closes and results are cleared before a calculation.
     void startCalculation();
     // The Quick Help text rebuilt, when it is open, for a changed option.

@@ -151,10 +151,7 @@ void Plan401KCalc::releaseResults()
 
 GraphContent Plan401KCalc::graphContent()
 {
-    // The value at the end of each year.
-    const AppState& st = state_;
-    return {GraphFamily::YearBars,
-            yearTableBars(st.GraphTitle, valueAxisTitle(st.CurrencySymbol), st.YearTable, st.ResultsReady, 4), {}};
+    return yearBars(4); // the value at the end of each year
 }
 
 } // namespace fiscalia

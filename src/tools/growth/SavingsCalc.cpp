@@ -272,11 +272,12 @@ void SavingsCalc::releaseResults()
 
 GraphContent SavingsCalc::graphContent()
 {
+    if (!comparisons())
+        return yearBars(5);
     const AppState& st = state_;
-    const std::string axis = valueAxisTitle(st.CurrencySymbol);
-    if (comparisons())
-        return {GraphFamily::Comparison, comparisonBars(st.GraphTitle, axis, st.GraphData, st.GraphLabels, st.ResultsReady), {}};
-    return {GraphFamily::YearBars, yearTableBars(st.GraphTitle, axis, st.YearTable, st.ResultsReady, 5), {}};
+    return {GraphFamily::Comparison,
+            comparisonBars(st.GraphTitle, valueAxisTitle(st.CurrencySymbol), st.GraphData, st.GraphLabels, st.ResultsReady),
+            {}};
 }
 
 } // namespace fiscalia
