@@ -363,9 +363,7 @@ void MDIContainer::placeWindow(QMdiSubWindow* sub)
         // A tool window fills the frame from its place, so a larger frame
         // shows more of its grid.
         const QSize room(area_->viewport()->width() - at.x(), area_->viewport()->height() - at.y());
-        const QSize least =
-            QSize(twipsToPixels(FrameStartWidth + 40), twipsToPixels(FrameStartHeight + 30)).boundedTo(room);
-        sub->resize(room.expandedTo(sub->widget()->minimumSizeHint()).expandedTo(least));
+        sub->resize(room.expandedTo(sub->widget()->minimumSizeHint()));
     }
     updateScrolling(sub);
 }
