@@ -150,6 +150,7 @@ AmortizationResult calculateAmortization(const AmortizationInput& in)
     double Q = pay - I;
     double RI = 0, RQ = 0, CI = 0, CQ = 0;
     int n = 0;
+    bool reamortize = false;
     double yearValue = 0;
     int dateCounter = fq.firstOffset;
     Date lastDate{};
@@ -168,12 +169,24 @@ AmortizationResult calculateAmortization(const AmortizationInput& in)
                 if (E > Currency()) {
                     ++res.appliedCount;
                     res.appliedExtras.push_back({y, E});
+                    if (res.extraPaymentNumber == 0) {
+                        res.extraPaymentNumber = m;
+                        reamortize = in.keepTermAfterExtra;
+                    }
                 }
             }
         }
         RI += I;
         RQ += Q;
         B -= Q;
+        if (reamortize) {
+            // The payment formula again, for the balance left over the
+            // (N T - m) / N years left.
+            reamortize = false;
+            const double yearsLeft = (fq.perYear * T - m) / fq.perYear;
+            const double vLeft = checkedDivide(1.0, std::pow(base, C * yearsLeft));
+            pay = checkedDivide(B * (im * fq.fraction), 1.0 - vLeft);
+        }
         I = B * i;
         Q = pay - I;
         if (RI < 0)
@@ -216,6 +229,7 @@ AmortizationResult calculateAmortization(const AmortizationInput& in)
         last.c[6] = prev.c[6] + last.c[3];
     }
     res.payments = n;
+    res.paymentAfterExtra = pay;
     res.yearsToPayoff = static_cast<float>(static_cast<double>(n) / fq.perYear);
     const double yearsOrMonths = static_cast<double>(res.yearsToPayoff) * (in.kind == LoanKind::Loan ? 12.0 : 1.0);
     res.endMortYear = RightJustify(formatNumber(yearsOrMonths, "###.00", sym), 12);

@@ -50,6 +50,11 @@ struct AmortizationInput {
     // The amount added at the start of year y (ExtraPayments column 2).
     ExtraPaymentTable extraPayments = ExtraPaymentTable(ExtraPaymentRows);
     int extraCount = 0;
+    // After the first additional payment that is applied, the payment is
+    // worked out afresh for the balance left over the term left, so the loan
+    // still ends when it was due to (the loan comparison's "keep the term").
+    // The mortgage window keeps its payment.
+    bool keepTermAfterExtra = false;
     std::string currencySymbol = "$";
     NumberSymbols symbols;
 };
@@ -78,6 +83,8 @@ struct AmortizationResult {
     double periodicRate = 0;             // i_p
     double payment = 0;                  // per period, increase included
     double increaseAmount = 0;           // X
+    int extraPaymentNumber = 0;          // the payment that carried the first applied additional payment
+    double paymentAfterExtra = 0;        // the payment from then on (the payment itself unless the term is kept)
     Currency totalPaid;
     double interestSaved = 0;            // shown as 0 below 10
     // Result labels as the window shows them.
