@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace fiscalia {
 
@@ -49,6 +50,27 @@ GraphSeries comparisonBars(const std::string& title, const std::string& axisTitl
         series.values.push_back(values[static_cast<std::size_t>(p)][5].toDouble());
     }
     return series;
+}
+
+int seriesCount(const GraphSeries& series)
+{
+    return 1 + static_cast<int>(series.more.size());
+}
+
+double seriesValue(const GraphSeries& series, int set, int index)
+{
+    if (set < 0 || set >= seriesCount(series) || index < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const auto& values = set == 0 ? series.values : series.more[static_cast<std::size_t>(set - 1)];
+    const auto i = static_cast<std::size_t>(index);
+    return i < values.size() ? values[i] : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::string seriesName(const GraphSeries& series, int set)
+{
+    if (set >= 0 && static_cast<std::size_t>(set) < series.legend.size())
+        return series.legend[static_cast<std::size_t>(set)];
+    return set <= 0 ? "Value" : "Value " + std::to_string(set + 1);
 }
 
 GraphView firstView(GraphFamily family)

@@ -22,14 +22,32 @@ enum class GraphView {
 
 enum class ChartType { Pie3D = 2, Bar2D = 3, Bar3D = 4 };
 
-// One drawing: a title, a left axis title and one data set of points.
+// One drawing: a title, a left axis title and one or more data sets of
+// points sharing the labels.
 struct GraphSeries {
     std::string title;
     std::string axisTitle;
     std::vector<std::string> labels;
     std::vector<double> values;
+    // Further data sets, drawn as bars beside those of `values` (a group of
+    // bars a label), each as long as `values`; empty for one data set.
+    std::vector<std::vector<double>> more;
+    // The names of the data sets: that of `values`, then one for each of
+    // `more`. A legend shows them when there are two or more data sets.
+    std::vector<std::string> legend;
     ChartType type = ChartType::Bar2D;
 };
+
+// How many data sets a graph draws: `values` and each of `more`.
+int seriesCount(const GraphSeries& series);
+
+// Point `index` of data set `set` (0 is `values`); NaN where the set has no
+// such point.
+double seriesValue(const GraphSeries& series, int set, int index);
+
+// The name of data set `set`: its legend entry, else "Value" (then "Value 2",
+// "Value 3"…), as a table heading reads.
+std::string seriesName(const GraphSeries& series, int set);
 
 // What a tool's graph shows: bars of its years, bars comparing its plans, or
 // the funds (gain/loss bars and a value pie). It decides where the view

@@ -120,7 +120,14 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
 {
     std::vector<ChartItem> items;
     const int n = static_cast<int>(s.values.size());
-    const ValueAxis axis = valueAxis(s.values);
+    // Several data sets stand side by side, a group of bars a label, on an
+    // axis that takes in all of them.
+    const int sets = seriesCount(s);
+    const bool grouped = sets > 1;
+    std::vector<double> all = s.values;
+    for (const auto& set : s.more)
+        all.insert(all.end(), set.begin(), set.end());
+    const ValueAxis axis = valueAxis(all);
     const double low = axis.low, high = axis.high, step = axis.step;
 
     // Margins: the left axis title and tick labels, the point labels below.
@@ -146,7 +153,8 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
     // zero is the zero line, at the very top of the plot when every value is
     // negative: the plot leaves that much room above it, so that no face
     // reaches up into the title.
-    const qreal barWidth = std::max<qreal>(1, slot * (threeD ? 0.58 : 0.66));
+    const qreal groupWidth = std::max<qreal>(1, slot * (grouped ? (threeD ? 0.7 : 0.8) : (threeD ? 0.58 : 0.66)));
+    const qreal barWidth = grouped ? std::max<qreal>(1, groupWidth / sets) : groupWidth;
     const qreal depth = threeD ? std::max<qreal>(0, std::min(barWidth * 0.45, (bottom - top) * 0.06)) : 0;
     if (right <= left || bottom <= top + depth)
         return items;
@@ -190,29 +198,36 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
     const int every = std::max(1, int(std::ceil(needed / std::max<qreal>(slot, 1e-9))));
     p.setFont(fonts.labels);
     for (int i = 0; i < n; ++i) {
-        const double v = s.values[static_cast<std::size_t>(i)];
-        const qreal x = plot.left() + slot * i + (slot - barWidth - depth) / 2;
-        const qreal y = yOf(v);
-        QRectF bar(QPointF(x, std::min(y, zero)), QPointF(x + barWidth, std::max(y, zero)));
-        const int colourIndex = onePerColour ? 0 : i;
-        p.setPen(QPen(colour ? chartColour(colourIndex).darker(150) : Qt::black, 0));
-        QPainterPath shape;
-        shape.addRect(bar);
-        if (threeD && bar.height() >= 0) {
-            QPolygonF topFace{QPointF(bar.left(), bar.top()), QPointF(bar.left() + depth, bar.top() - depth),
-                              QPointF(bar.right() + depth, bar.top() - depth), QPointF(bar.right(), bar.top())};
-            QPolygonF side{QPointF(bar.right(), bar.top()), QPointF(bar.right() + depth, bar.top() - depth),
-                           QPointF(bar.right() + depth, bar.bottom() - depth), QPointF(bar.right(), bar.bottom())};
-            p.setBrush(pointBrush(colourIndex, colour, -40));
-            p.drawPolygon(side);
-            p.setBrush(pointBrush(colourIndex, colour, 40));
-            p.drawPolygon(topFace);
-            shape.addPolygon(topFace);
-            shape.addPolygon(side);
+        // Left to right, so that a 3D bar's side goes behind its right
+        // neighbour, which is also the one found first under the mouse.
+        const qreal groupLeft = plot.left() + slot * i + (slot - barWidth * sets - depth) / 2;
+        for (int set = 0; set < sets; ++set) {
+            const double v = seriesValue(s, set, i);
+            if (grouped && std::isnan(v))
+                continue; // a data set without this point
+            const qreal x = groupLeft + barWidth * set;
+            const qreal y = yOf(v);
+            QRectF bar(QPointF(x, std::min(y, zero)), QPointF(x + barWidth, std::max(y, zero)));
+            const int colourIndex = grouped ? set : onePerColour ? 0 : i;
+            p.setPen(QPen(colour ? chartColour(colourIndex).darker(150) : Qt::black, 0));
+            QPainterPath shape;
+            shape.addRect(bar);
+            if (threeD && bar.height() >= 0) {
+                QPolygonF topFace{QPointF(bar.left(), bar.top()), QPointF(bar.left() + depth, bar.top() - depth),
+                                  QPointF(bar.right() + depth, bar.top() - depth), QPointF(bar.right(), bar.top())};
+                QPolygonF side{QPointF(bar.right(), bar.top()), QPointF(bar.right() + depth, bar.top() - depth),
+                               QPointF(bar.right() + depth, bar.bottom() - depth), QPointF(bar.right(), bar.bottom())};
+                p.setBrush(pointBrush(colourIndex, colour, -40));
+                p.drawPolygon(side);
+                p.setBrush(pointBrush(colourIndex, colour, 40));
+                p.drawPolygon(topFace);
+                shape.addPolygon(topFace);
+                shape.addPolygon(side);
+            }
+            p.setBrush(pointBrush(colourIndex, colour));
+            p.drawRect(bar);
+            items.push_back({shape.simplified(), i, set});
         }
-        p.setBrush(pointBrush(colourIndex, colour));
-        p.drawRect(bar);
-        items.push_back({shape.simplified(), i});
 
         if (i % every == 0) {
             p.setPen(ink.ink);
@@ -234,6 +249,47 @@ std::vector<ChartItem> paintBars(QPainter& p, const QRectF& area, const GraphSer
         }
     }
     return items;
+}
+
+// The legend of several data sets in one row across `box`: a swatch of each
+// set's colour or pattern and its name. Names that do not all fit share the
+// row equally, shortened.
+void paintLegend(QPainter& p, const QRectF& box, const GraphSeries& s, bool colour, const Fonts& fonts,
+                 const ChartInk& ink)
+{
+    const QFontMetricsF metrics(fonts.labels);
+    const int sets = seriesCount(s);
+    const qreal gap = metrics.averageCharWidth() * 0.8;   // swatch to name
+    const qreal spacing = metrics.averageCharWidth() * 3; // between entries
+    qreal swatchWidth = metrics.height() * 1.6;
+    const qreal swatchHeight = metrics.height() * 0.8;
+    std::vector<QString> names;
+    qreal total = spacing * (sets - 1);
+    for (int k = 0; k < sets; ++k) {
+        names.push_back(qstr(seriesName(s, k)));
+        total += swatchWidth + gap + metrics.horizontalAdvance(names.back());
+    }
+    const bool shared = total > box.width();
+    const qreal share = box.width() / sets;
+    if (shared) {
+        swatchWidth = std::min(swatchWidth, share * 0.3);
+        total = box.width();
+    }
+    p.setFont(fonts.labels);
+    qreal x = box.center().x() - total / 2;
+    for (int k = 0; k < sets; ++k) {
+        const QString& name = names[static_cast<std::size_t>(k)];
+        const qreal room = shared ? std::max<qreal>(0, share - swatchWidth - gap - spacing / 2)
+                                  : metrics.horizontalAdvance(name);
+        const QRectF swatch(x, box.center().y() - swatchHeight / 2, swatchWidth, swatchHeight);
+        p.setPen(QPen(colour ? chartColour(k).darker(150) : Qt::black, 0));
+        p.setBrush(pointBrush(k, colour));
+        p.drawRect(swatch);
+        p.setPen(ink.ink);
+        p.drawText(QRectF(swatch.right() + gap, box.top(), room + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(name, Qt::ElideRight, room + 0.5));
+        x += shared ? share : swatchWidth + gap + room + spacing;
+    }
 }
 
 std::vector<ChartItem> paintPie(QPainter& p, const QRectF& area, const GraphSeries& s, bool colour, const Fonts& fonts,
@@ -359,7 +415,13 @@ std::vector<ChartItem> paintChart(QPainter& p, const QRectF& rect, const GraphSe
     const QRectF titleBox(inner.left(), inner.top(), inner.width(), titleMetrics.height() * 1.3);
     p.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop,
                titleMetrics.elidedText(qstr(series.title), Qt::ElideRight, inner.width()));
-    const QRectF body(inner.left(), titleBox.bottom(), inner.width(), inner.bottom() - titleBox.bottom());
+    QRectF body(inner.left(), titleBox.bottom(), inner.width(), inner.bottom() - titleBox.bottom());
+    if (series.type != ChartType::Pie3D && seriesCount(series) > 1) {
+        // The legend takes a row of its own between the title and the plot.
+        const QRectF legend(body.left(), body.top(), body.width(), QFontMetricsF(fonts.labels).height() * 1.5);
+        paintLegend(p, legend, series, colour, fonts, ink);
+        body.setTop(legend.bottom());
+    }
 
     std::vector<ChartItem> items;
     if (series.type == ChartType::Pie3D) {

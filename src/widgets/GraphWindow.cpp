@@ -21,7 +21,20 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace fiscalia {
+
+namespace {
+
+// The data sets a series is drawn with: all of them as grouped bars, the
+// first alone in a pie.
+int drawnSets(const GraphSeries& series)
+{
+    return series.type == ChartType::Pie3D ? 1 : seriesCount(series);
+}
+
+} // namespace
 
 GraphWidget::GraphWidget(const NumberSymbols& symbols, QWidget* parent) : QWidget(parent), symbols_(symbols)
 {
@@ -37,9 +50,18 @@ GraphWidget::~GraphWidget() = default;
 
 TextTable GraphWidget::table() const
 {
-    TextTable rows{{"Point", "Value"}};
-    for (std::size_t i = 0; i < series_.values.size(); ++i)
-        rows.push_back({series_.labels[i], formatNumber(series_.values[i], "#,,##0.00", symbols_)});
+    const int sets = drawnSets(series_);
+    TextTable rows{{"Point"}};
+    for (int set = 0; set < sets; ++set)
+        rows[0].push_back(sets > 1 ? seriesName(series_, set) : "Value");
+    for (std::size_t i = 0; i < series_.values.size(); ++i) {
+        std::vector<std::string> row{series_.labels[i]};
+        for (int set = 0; set < sets; ++set) {
+            const double v = seriesValue(series_, set, static_cast<int>(i));
+            row.push_back(std::isnan(v) && set > 0 ? std::string() : formatNumber(v, "#,,##0.00", symbols_));
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -74,26 +96,47 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* event)
 void GraphWidget::setSeries(GraphSeries series)
 {
     series_ = std::move(series);
+    // With several data sets a point reads "label: name value, name value".
+    const int sets = drawnSets(series_);
     QStringList points;
-    for (std::size_t i = 0; i < series_.values.size(); ++i)
-        points << pointText(static_cast<int>(i));
+    for (std::size_t i = 0; i < series_.values.size(); ++i) {
+        if (sets == 1) {
+            points << pointText(static_cast<int>(i));
+            continue;
+        }
+        QStringList values;
+        for (int set = 0; set < sets; ++set) {
+            const double v = seriesValue(series_, set, static_cast<int>(i));
+            if (!std::isnan(v))
+                values << qs(seriesName(series_, set)) + QLatin1Char(' ') + qs(formatNumber(v, "#,,##0.00", symbols_));
+        }
+        points << qs(series_.labels[i]) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
     setAccessibleDescription(qs(series_.title) + QStringLiteral(". ") + points.join(QStringLiteral("; ")));
     update();
 }
 
-QString GraphWidget::pointText(int index) const
+QString GraphWidget::pointText(int index, int set) const
 {
-    if (index < 0 || index >= static_cast<int>(series_.values.size()))
+    if (index < 0 || index >= static_cast<int>(series_.values.size()) || set < 0 || set >= drawnSets(series_))
         return {};
-    return qs(series_.labels[static_cast<std::size_t>(index)]) + QStringLiteral(": ")
-           + qs(formatNumber(series_.values[static_cast<std::size_t>(index)], "#,,##0.00", symbols_));
+    QString text = qs(series_.labels[static_cast<std::size_t>(index)]);
+    if (drawnSets(series_) > 1)
+        text += QStringLiteral("  ") + qs(seriesName(series_, set));
+    return text + QStringLiteral(": ") + qs(formatNumber(seriesValue(series_, set, index), "#,,##0.00", symbols_));
 }
 
-int GraphWidget::pointAt(const QPointF& position) const
+int GraphWidget::pointAt(const QPointF& position, int* set) const
 {
+    // The last drawn is on top.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (it->shape.contains(position))
+        if (it->shape.contains(position)) {
+            if (set)
+                *set = it->series;
             return it->index;
+        }
+    if (set)
+        *set = 0;
     return -1;
 }
 
@@ -106,9 +149,10 @@ void GraphWidget::paintEvent(QPaintEvent*)
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const int index = pointAt(event->position());
+    int set = 0;
+    const int index = pointAt(event->position(), &set);
     if (index >= 0)
-        QToolTip::showText(event->globalPosition().toPoint(), pointText(index), this);
+        QToolTip::showText(event->globalPosition().toPoint(), pointText(index, set), this);
     else
         QToolTip::hideText();
     QWidget::mouseMoveEvent(event);
@@ -118,9 +162,10 @@ bool GraphWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int index = pointAt(help->pos());
+        int set = 0;
+        const int index = pointAt(help->pos(), &set);
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), pointText(index), this);
+            QToolTip::showText(help->globalPos(), pointText(index, set), this);
         else
             QToolTip::hideText();
         return true;

@@ -14,9 +14,10 @@ namespace fiscalia {
 
 struct ExportTarget;
 
-// The one painted widget of the program: a chart of one series. Hovering a
-// bar or slice shows its label and exact value; the accessible description
-// lists the data. Its data is copied with Ctrl+C as tab-separated text; the
+// The one painted widget of the program: a chart of one series, or of
+// several drawn as grouped bars. Hovering a bar or slice shows its label,
+// the name of its data set when there are several, and its exact value; the
+// accessible description lists the data. Its data is copied with Ctrl+C as tab-separated text; the
 // context menu offers "Copy" and "Export as CSV…".
 class GraphWidget : public QWidget {
     Q_OBJECT
@@ -25,11 +26,15 @@ public:
     ~GraphWidget() override;
     void setSeries(GraphSeries series);
     const GraphSeries& series() const { return series_; }
-    // The point under a position of the widget, or -1.
-    int pointAt(const QPointF& position) const;
-    // The text shown for point `index`.
-    QString pointText(int index) const;
-    // The points as a table: a heading row, then label and value.
+    // The point under a position of the widget, or -1; `set`, when given,
+    // receives the data set of the bar found (0 for `values`).
+    int pointAt(const QPointF& position, int* set = nullptr) const;
+    // The text shown for point `index` of data set `set`: "label: value",
+    // and "label  name: value" when the graph has several data sets.
+    QString pointText(int index, int set = 0) const;
+    // The points as a table: a heading row ("Point" and a column a data
+    // set: "Value", or the legend's names when there are several), then a
+    // row a point.
     TextTable table() const;
     void enableExport(const ExportTarget& target);
     bool exportAll();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fiscalia;
 
 namespace {
@@ -157,6 +159,24 @@ TEST(GraphHandOver, FundsAsGainBarsAndAPieOfWholeUnits)
     EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundPie).title, "Distribution");
     EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundPie).type, ChartType::Bar3D);
     EXPECT_EQ(graphSeries(content, GraphView::Fund3D, GraphView::FundGainLoss).values, bars.values);
+}
+
+TEST(GraphHandOver, SeveralDataSetsReachBothYearBarViews)
+{
+    GraphContent content{GraphFamily::YearBars, yearTableBars("Balances", "$Value ", yearTable(3), 3, 4), {}};
+    content.bars.more = {{900, 800, 700}};
+    content.bars.legend = {"Plan A", "Plan B"};
+    for (const GraphView view : {GraphView::YearBars, GraphView::YearBars3D}) {
+        const auto series = graphSeries(content, view);
+        EXPECT_EQ(series.values, (std::vector<double>{1000, 2000, 3000}));
+        EXPECT_EQ(series.more, content.bars.more);
+        EXPECT_EQ(series.legend, content.bars.legend);
+        EXPECT_EQ(seriesCount(series), 2);
+        EXPECT_EQ(seriesValue(series, 1, 2), 700);
+        EXPECT_TRUE(std::isnan(seriesValue(series, 1, 3))); // past the end
+        EXPECT_EQ(seriesName(series, 1), "Plan B");
+    }
+    EXPECT_EQ(seriesName(GraphSeries{}, 0), "Value"); // no legend: as the one-set table heads it
 }
 
 TEST(GraphHandOver, NothingCalculatedDrawsNothing)

@@ -76,6 +76,33 @@ QRectF barRect(const Drawn& d, int index)
     return {};
 }
 
+// Bars of several data sets, the first `values`, named in the legend.
+GraphSeries groupedBars(std::vector<std::vector<double>> sets, std::vector<std::string> names,
+                        ChartType type = ChartType::Bar2D)
+{
+    GraphSeries s = bars(sets.front(), type);
+    s.more.assign(sets.begin() + 1, sets.end());
+    s.legend = std::move(names);
+    return s;
+}
+
+const ChartItem* itemOf(const std::vector<ChartItem>& items, int index, int set)
+{
+    for (const auto& item : items)
+        if (item.index == index && item.series == set)
+            return &item;
+    return nullptr;
+}
+
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
 // The default mortgage calculated and its graph on show.
 GraphWindow* defaultMortgageGraph(test::TestProgram& program)
 {
@@ -248,6 +275,94 @@ private slots:
         QCOMPARE(widget.pointText(0), QStringLiteral("1: 1,234.50"));
         QCOMPARE(widget.pointAt(QPointF(2, 2)), -1);
         QVERIFY(widget.accessibleDescription().contains(QStringLiteral("2: 10.00")));
+    }
+
+    void twoPlansShowAsGroupedBarsInTheGraphWindow()
+    {
+        test::TestProgram program;
+        AppState& s = program.frame->state();
+        GraphContent content;
+        content.bars = groupedBars({{1000, 2000, 3000, 4000}, {500, 1500, 2500, 3500}}, {"Plan A", "Plan B"});
+        auto* graph = new GraphWindow(ToolContext{s, *program.dialogs, *program.frame}, nullptr, content);
+        program.frame->showWindow(graph);
+        GraphWidget* widget = graph->graph();
+
+        const TextTable table = widget->table();
+        QCOMPARE(table.at(0), (std::vector<std::string>{"Point", "Plan A", "Plan B"}));
+        QCOMPARE(table.at(2), (std::vector<std::string>{"2", "2,000.00", "1,500.00"}));
+        QCOMPARE(widget->pointText(1, 1), QStringLiteral("2  Plan B: 1,500.00"));
+        QVERIFY(widget->accessibleDescription().contains(QStringLiteral("2: Plan A 2,000.00, Plan B 1,500.00")));
+
+        // Each plan in its own colour, in 2D and 3D; the bar of a group's
+        // second plan is found as that plan's.
+        for (const char* button : {"Sav2D", "ThreeDee"}) {
+            graph->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            const QImage image = graph->render(QSize(640, 400), true);
+            QVERIFY2(pixelsOf(image, chartColour(0)) > 200 && pixelsOf(image, chartColour(1)) > 200, button);
+
+            widget->resize(640, 400);
+            widget->grab(); // paints, and so lays out the points under the mouse
+            const Drawn d = draw(widget->series(), true, widget->rect());
+            QCOMPARE(d.items.size(), std::size_t(8));
+            const ChartItem* first = itemOf(d.items, 2, 0);
+            const ChartItem* second = itemOf(d.items, 2, 1);
+            QVERIFY(first && second);
+            QVERIFY(first->shape.boundingRect().left() < second->shape.boundingRect().left());
+            int set = -1;
+            QCOMPARE(widget->pointAt(second->shape.boundingRect().center(), &set), 2);
+            QVERIFY2(set == 1, button);
+            QCOMPARE(widget->pointAt(first->shape.boundingRect().center(), &set), 2);
+            QVERIFY2(set == 0, button);
+        }
+    }
+
+    void threePercentilesDrawInsideTheirRectBelowTheLegend_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("colour");
+        const QRect wide(40, 30, 640, 400), narrow(40, 30, 220, 150);
+        QTest::newRow("2D black and white") << int(ChartType::Bar2D) << wide << false;
+        QTest::newRow("3D black and white") << int(ChartType::Bar3D) << wide << false;
+        QTest::newRow("3D colour") << int(ChartType::Bar3D) << wide << true;
+        QTest::newRow("narrow 2D black and white") << int(ChartType::Bar2D) << narrow << false;
+        QTest::newRow("narrow 3D colour") << int(ChartType::Bar3D) << narrow << true;
+    }
+
+    void threePercentilesDrawInsideTheirRectBelowTheLegend()
+    {
+        QFETCH(int, type);
+        QFETCH(QRect, rect);
+        QFETCH(bool, colour);
+        std::vector<std::vector<double>> sets(3);
+        for (int year = 0; year < 30; ++year) {
+            sets[0].push_back(-5000.0 + 900 * year);
+            sets[1].push_back(20000.0 + 3000 * year);
+            sets[2].push_back(40000.0 + 9000 * year);
+        }
+        const GraphSeries series =
+            groupedBars(sets, {"10th percentile", "Median", "90th percentile"}, static_cast<ChartType>(type));
+        GraphSeries renamed = series;
+        renamed.legend = {"Low", "Mid", "High"};
+        const Drawn d = draw(series, colour, rect);
+        const Drawn other = draw(renamed, colour, rect);
+        QCOMPARE(d.items.size(), std::size_t(90));
+        QVERIFY(untouchedOutside(d.image, rect));
+        // The legend's lowest row: where the two drawings differ.
+        int legendBottom = -1;
+        for (int y = 0; y < d.image.height(); ++y)
+            for (int x = 0; x < d.image.width(); ++x)
+                if (d.image.pixel(x, y) != other.image.pixel(x, y))
+                    legendBottom = y;
+        QVERIFY(legendBottom > rect.top());
+        for (const ChartItem& item : d.items)
+            QVERIFY(item.shape.boundingRect().top() > legendBottom);
+        if (!colour)
+            for (int y = 0; y < d.image.height(); y += 2)
+                for (int x = 0; x < d.image.width(); x += 2) {
+                    const QColor c = d.image.pixelColor(x, y);
+                    QVERIFY(std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8);
+                }
     }
 
     void theMortgageGraphOpensAndReturns()
