@@ -24,6 +24,7 @@ std::span<const ToolEntry> toolList()
         RetirementEntry,
         CapitalRequiredEntry,
         CompoundGrowthEntry,
+        LoanCompareEntry,
         NetWorthEntry,
         InvestmentManagerEntry,
     };

@@ -51,7 +51,7 @@ CalculatorWindow::CalculatorWindow(const ToolContext& context, QString caption, 
         const auto i = static_cast<std::size_t>(c);
         grid_->setColWidthTwips(c, design.columnTwips + (i < design.widthAdded.size() ? design.widthAdded[i] : 0));
         if (i < design.headings.size())
-            grid_->setText(0, c, QString::fromLatin1(design.headings[i]));
+            grid_->setText(0, c, QString::fromUtf8(design.headings[i]));
         grid_->setColAlignment(c, c < design.centredCols ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     }
     grid_->setFillWidth(true);
@@ -106,6 +106,7 @@ void CalculatorWindow::clearResults()
 {
     AppState& st = state_;
     st.EditFlag = 1;
+    clearResultFigures();
     if (quickHelpOpen_)
         return; // the help text stays on screen
     if (!gridKeepsRows())

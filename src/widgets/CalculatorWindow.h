@@ -59,6 +59,8 @@ protected:
     virtual bool gridKeepsRows() const { return false; }
     // The results stay available to the graph and the printout after an edit.
     virtual bool resultsOutliveEdits() const { return false; }
+    // Result figures outside the grid emptied with every clear results.
+    virtual void clearResultFigures() {}
 
     // Inputs above the grid, the grid (or Quick Help) and the buttons.
     void layOut(QLayout* inputs);

@@ -426,12 +426,12 @@ private slots:
         QCOMPARE(frame.state().tool<MortgageState>().Kind, LoanKind::Mortgage);
     }
 
-    void allFourteenButtonsHaveTheirCaptions()
+    void allTheMenuButtonsHaveTheirCaptions()
     {
         test::TestProgram program;
         const QStringList expected{"&Mortgages", "&Payment on a Loan", "Planning your &Savings",
                                    "Sa&vings Comparisons", "Planning your &401(k)", "Planning your &Retirement",
-                                   "Amount of &Capital Required", "&Find Annual Compound Growth", "&Net Worth",
+                                   "Amount of &Capital Required", "&Find Annual Compound Growth", "Compare &Two Mortgages", "&Net Worth",
                                    "&Investment Manager", "Persona&lize Settings", "&How to Use the Program",
                                    "How to &Get Rich and Stay Rich", "E&xit Fiscalia"};
         QStringList captions;
@@ -439,7 +439,7 @@ private slots:
             captions << b->text();
         for (const QString& caption : expected)
             QVERIFY2(captions.contains(caption), qPrintable(caption));
-        QCOMPARE(captions.size(), 14);
+        QCOMPARE(captions.size(), expected.size());
     }
 
     void theFrameSizeRulePlacesTheActiveWindow()

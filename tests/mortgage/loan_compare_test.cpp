@@ -1,4 +1,5 @@
 #include "tools/mortgage/loan_compare.h"
+#include "tools/mortgage/loan_compare_report.h"
 
 #include <gtest/gtest.h>
 
@@ -152,4 +153,58 @@ TEST(LoanCompare, RefusalsNameThePlanAndTheBox)
     }
     // No lump sum: its year is not looked at.
     EXPECT_EQ(compareLoans(compare(plan(100000, 6, 10, 0, 0, 0), good)).refusal.message, Message::None);
+}
+
+// The printout: both plans' inputs and results, the comparison and the
+// years, on one page for a ten-year plan.
+TEST(LoanCompare, PrintoutShowsBothPlansAndTheYears)
+{
+    const auto in = compare(plan(100000, 6, 10, 0, 10000, 3, ExtraEffect::KeepPayment), plan(100000, 5, 10, 2500));
+    const LoanComparison r = compareLoans(in);
+    const Report report = loanCompareReport({"Refinance", 0, 53, &in, &r});
+    ASSERT_EQ(report.pages.size(), 1u);
+    const std::vector<std::string> expected{
+        " Refinance",
+        "",
+        "                            Compare Two Mortgages",
+        " ___________________________________________________________________________",
+        "",
+        " Payment frequency.       Monthly      Interest compounded.       Monthly",
+        "",
+        "                                                   Plan A            Plan B",
+        " Amount of principal.                         $100,000.00       $100,000.00",
+        " Annual interest rate (%).                         6.000%            5.000%",
+        " Amortization in years.                                10                10",
+        " Closing costs.                                      $.00         $2,500.00",
+        " Extra payment.                                $10,000.00              $.00",
+        " In year.                                               3                 1",
+        " The extra payment keeps.                     the payment       the payment",
+        " ___________________________________________________________________________",
+        " Payment.                                       $1,110.21         $1,060.66",
+        " Payment after the extra payment.               $1,110.21         $1,060.66",
+        " Number of payments.                                  106               120",
+        " Total interest.                               $27,679.06        $27,278.62",
+        " Total cost.                                  $127,679.06       $129,778.62",
+        "",
+        " Plan A costs more by.                         -$2,099.56",
+        " Break-even after payment.                    25 (year 3)",
+        " ___________________________________________________________________________",
+        "",
+        " Year   Balance A    Balance B   Interest A   Interest B  Cost A − B so far",
+        "",
+        "    1   92,472.78    92,092.56     5,795.24     4,820.42          -1,905.40",
+        "    2   84,481.29    83,780.56     5,330.98     4,415.86          -1,310.80",
+        "    3   65,432.95    75,043.30     4,274.12     3,990.60           9,283.80",
+        "    4   55,773.71    65,859.02     3,663.22     3,543.59           9,878.39",
+        "    5   45,518.71    56,204.87     3,067.46     3,073.70          10,472.99",
+        "    6   34,631.20    46,056.78     2,434.95     2,579.78          11,067.59",
+        "    7   23,072.17    35,389.50     1,763.43     2,060.58          11,662.19",
+        "    8   10,800.21    24,176.47     1,050.50     1,514.82          12,256.79",
+        "    9         .00    12,389.75       299.17       941.14          10,628.30",
+        "   10         .00          .00          .00       338.11          -2,099.56",
+        " ___________________________________________________________________________",
+        "",
+        " Total:                          $27,679.06   $27,278.62         -$2,099.56",
+    };
+    EXPECT_EQ(report.pages[0], expected);
 }

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "widgets/Shell.h"
+#include "tools/mortgage/LoanCompare.h"
 #include "tools/mortgage/MortgageCalc.h"
 #include "tools/mortgage/mortgage_help.h"
 #include "tools/mortgage/mortgage_state.h"
@@ -23,5 +24,8 @@ const ToolEntry MortgageEntry{"Canadian", "&Mortgages", HelpTopic::Mortgage,
                               "umd"};
 const ToolEntry LoanEntry{"LoanPmt", "&Payment on a Loan", HelpTopic::Loan,
                           [](const ToolContext& context) { return openIn(context, LoanKind::Loan); }, "uld"};
+const ToolEntry LoanCompareEntry{"CompareLoans", "Compare &Two Mortgages", HelpTopic::CompareMortgages,
+                                 [](const ToolContext& context) -> ToolWindow* { return new LoanCompare(context); },
+                                 nullptr};
 
 } // namespace fiscalia
