@@ -5,6 +5,7 @@
 #include "widgets/Grid.h"
 #include "widgets/QtText.h"
 #include "tools/growth/FindCompoundCalc.h"
+#include "tools/mortgage/LoanCompare.h"
 #include "tools/growth/Plan401KCalc.h"
 #include "tools/growth/SavingsCalc.h"
 #include "tools/growth/investment_growth.h"
@@ -109,6 +110,30 @@ void calculateWithGrid(benchmark::State& state, Frequency frequency)
 }
 BENCHMARK_CAPTURE(calculateWithGrid, weekly_accelerated, Frequencies[5])->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(calculateWithGrid, weekly, Frequencies[3])->Unit(benchmark::kMillisecond);
+
+// Two 40-year weekly plans with a lump sum each (one keeps the payment, one
+// the term): both schedules, the comparison, the labels and the grid.
+void compareTwoMortgages(benchmark::State& state)
+{
+    QuietFrame quiet("CompareLoans");
+    MDIContainer& frame = quiet.frame;
+    auto* compare = frame.findChild<LoanCompare*>();
+    AppState& st = frame.state();
+    const double plans[2][6] = {{250000, 6.5, 40, 0, 20000, 5}, {240000, 5.25, 40, 4000, 20000, 10}};
+    for (int p = 0; p < 2; ++p)
+        for (int b = 0; b < 6; ++b)
+            st.InputValues[static_cast<std::size_t>(1 + 6 * p + b)] = Currency::fromDouble(plans[p][b]);
+    compare->findChild<QRadioButton*>(QStringLiteral("KeepTermB"))->setChecked(true);
+    compare->findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentIndex(static_cast<int>(Frequency::OneWeek));
+    auto* grid = compare->findChild<Grid*>(QStringLiteral("LGrid"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        compare->calculate();
+        grid->viewport()->repaint();
+    }
+    state.counters["rows"] = grid->rows();
+}
+BENCHMARK(compareTwoMortgages)->Unit(benchmark::kMillisecond);
 
 // The largest savings plan: 40 years of monthly contributions, 480 periods.
 SavingsInput largestSavings()
