@@ -6,6 +6,8 @@
 #include "widgets/QtText.h"
 #include "tools/growth/FindCompoundCalc.h"
 #include "tools/mortgage/LoanCompare.h"
+#include "tools/retirement/RetireOdds.h"
+#include "tools/retirement/retirement_odds.h"
 #include "tools/growth/Plan401KCalc.h"
 #include "tools/growth/SavingsCalc.h"
 #include "tools/growth/investment_growth.h"
@@ -34,6 +36,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 using namespace fiscalia;
 
@@ -134,6 +141,58 @@ void compareTwoMortgages(benchmark::State& state)
     state.counters["rows"] = grid->rows();
 }
 BENCHMARK(compareTwoMortgages)->Unit(benchmark::kMillisecond);
+
+// The retirement odds engine alone: 10,000 and 100,000 trials of 60 years on
+// every core.
+void oddsEngine(benchmark::State& state)
+{
+    OddsInput in;
+    in.capital = 1000000;
+    in.firstWithdrawal = 40000;
+    in.risePercent = 2.5;
+    in.meanPercent = 6;
+    in.volatilityPercent = 12;
+    in.years = 60;
+    in.trials = static_cast<int>(state.range(0));
+    OddsWorkspace workspace;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runOdds(in, 0, nullptr, &workspace));
+}
+BENCHMARK(oddsEngine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+long long residentKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atoll(line.c_str() + std::strlen(field));
+    return 0;
+}
+
+// Calculate in the window, 100,000 trials of 60 years, until the grid is
+// drawn; and how far the run lifts the memory's peak above what the window
+// held before it.
+void oddsWithGrid(benchmark::State& state)
+{
+    QuietFrame quiet("RetireOdds");
+    MDIContainer& frame = quiet.frame;
+    auto* odds = frame.findChild<RetireOdds*>();
+    AppState& st = frame.state();
+    st.InputValues[6] = Currency::fromInt(60);
+    odds->findChild<QComboBox*>(QStringLiteral("Trials"))->setCurrentIndex(2);
+    auto* grid = odds->findChild<Grid*>(QStringLiteral("OGrid"));
+    QCoreApplication::processEvents();
+    const long long before = residentKiB("VmRSS:");
+    for (auto _ : state) {
+        odds->calculate();
+        odds->finishRun();
+        grid->viewport()->repaint();
+    }
+    state.counters["extraMB"] = static_cast<double>(residentKiB("VmHWM:") - before) / 1024.0;
+    state.counters["rows"] = grid->rows();
+}
+BENCHMARK(oddsWithGrid)->Unit(benchmark::kMillisecond);
 
 // The largest savings plan: 40 years of monthly contributions, 480 periods.
 SavingsInput largestSavings()

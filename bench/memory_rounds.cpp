@@ -220,7 +220,7 @@ ToolReport investmentManager(MDIContainer& frame, RoundDialogs& dialogs)
 void round(MDIContainer& frame, RoundDialogs& dialogs, int number)
 {
     static const char* const calculators[] = {"Canadian", "LoanPmt",  "Savings",  "SavingComp", "Plan401K",
-                                              "Retirement", "HowMuch", "Compound", "CompareLoans", "NetWorth"};
+                                              "Retirement", "HowMuch", "Compound", "CompareLoans", "RetireOdds", "NetWorth"};
     for (const char* name : calculators) {
         const ToolReport r = calculator(frame, dialogs, name);
         if (number == 1)

@@ -25,6 +25,7 @@ std::span<const ToolEntry> toolList()
         CapitalRequiredEntry,
         CompoundGrowthEntry,
         LoanCompareEntry,
+        RetireOddsEntry,
         NetWorthEntry,
         InvestmentManagerEntry,
     };

@@ -431,7 +431,7 @@ private slots:
         test::TestProgram program;
         const QStringList expected{"&Mortgages", "&Payment on a Loan", "Planning your &Savings",
                                    "Sa&vings Comparisons", "Planning your &401(k)", "Planning your &Retirement",
-                                   "Amount of &Capital Required", "&Find Annual Compound Growth", "Compare &Two Mortgages", "&Net Worth",
+                                   "Amount of &Capital Required", "&Find Annual Compound Growth", "Compare &Two Mortgages", "Retirement &Odds", "&Net Worth",
                                    "&Investment Manager", "Persona&lize Settings", "&How to Use the Program",
                                    "How to &Get Rich and Stay Rich", "E&xit Fiscalia"};
         QStringList captions;

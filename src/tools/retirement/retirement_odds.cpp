@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <thread>
@@ -16,6 +17,19 @@ namespace fiscalia {
 namespace {
 
 constexpr double TwoToMinus53 = 0x1p-53;
+
+// Code that ran before on the thread (the windowing library's drawing, the C
+// library's copies) may leave the upper halves of the vector registers in
+// use; every plain SSE instruction after it then pays for a change of state,
+// and log and cos run twenty times slower. vzeroupper clears those halves;
+// it changes no figure.
+inline void clearUpperVectorState()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
 
 int threadCount(int wanted)
 {
@@ -79,11 +93,72 @@ inline double drawnReturn(std::uint64_t seed, std::uint64_t index, double mean, 
     const std::uint64_t x2 = splitMixDraw(seed, index + 1);
     const double u1 = static_cast<double>((x1 >> 11) + 1) * TwoToMinus53;
     const double u2 = static_cast<double>(x2 >> 11) * TwoToMinus53;
-    const double z = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
+    // The cosine is taken first so that the square root's wait overlaps the
+    // next trial's work; the values, and so z, are the same.
+    const double c = std::cos(2.0 * std::numbers::pi * u2);
+    const double z = std::sqrt(-2.0 * std::log(u1)) * c;
     const double product = volatility * z;
     const double r = mean + product;
     return std::max(-1.0, r);
 }
+
+// Picks the values of ranks k[0] <= k[1] <= k[2] among n values of at
+// least 0, as a full sort would give them. The bit patterns of such doubles
+// order as the values do: one pass counts the values by their top 16 bits,
+// and only the bucket holding a rank is ordered.
+struct RankPicker {
+    std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(1u << 16);
+    std::vector<double> bucket[3];
+
+    static std::uint32_t top(double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return static_cast<std::uint32_t>(bits >> 48);
+    }
+
+    void pick(const double* row, std::size_t n, const std::size_t (&ranks)[3], double (&picked)[3])
+    {
+        std::fill(counts.begin(), counts.end(), 0u);
+        for (std::size_t i = 0; i < n; ++i)
+            ++counts[top(row[i])];
+        // The bucket of each rank and the values below that bucket.
+        std::uint32_t buckets[3];
+        std::size_t below[3];
+        std::size_t under = 0;
+        std::uint32_t b = 0;
+        for (int r = 0; r < 3; ++r) {
+            while (under + counts[b] <= ranks[r]) {
+                under += counts[b];
+                ++b;
+            }
+            buckets[r] = b;
+            below[r] = under;
+        }
+        // One pass gathers the values of the (at most three) buckets.
+        for (std::vector<double>& gathered : bucket)
+            gathered.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t t = top(row[i]);
+            if (t == buckets[0])
+                bucket[0].push_back(row[i]);
+            else if (t == buckets[1])
+                bucket[1].push_back(row[i]);
+            else if (t == buckets[2])
+                bucket[2].push_back(row[i]);
+        }
+        for (int r = 0; r < 3; ++r) {
+            // Ranks sharing a bucket share its gathered values.
+            int owner = r;
+            while (owner > 0 && buckets[owner - 1] == buckets[r])
+                --owner;
+            std::vector<double>& gathered = bucket[static_cast<std::size_t>(owner)];
+            const auto nth = gathered.begin() + static_cast<std::ptrdiff_t>(ranks[r] - below[r]);
+            std::nth_element(gathered.begin(), nth, gathered.end());
+            picked[r] = *nth;
+        }
+    }
+};
 
 } // namespace
 
@@ -100,7 +175,7 @@ std::size_t percentileIndex(int percent, std::size_t count)
     return rank == 0 ? 0 : rank - 1;
 }
 
-OddsResult runOdds(const OddsInput& in, int threads, OddsControl* control)
+OddsResult runOdds(const OddsInput& in, int threads, OddsControl* control, OddsWorkspace* workspace)
 {
     OddsResult result;
     result.refusal = checkOdds(in);
@@ -119,33 +194,49 @@ OddsResult runOdds(const OddsInput& in, int threads, OddsControl* control)
 
     // The values at each year's end, year by year (row y - 1 holds year y),
     // and the year each trial ran out in (0: it lasted).
-    const std::unique_ptr<double[]> values(new double[trials * years]);
+    OddsWorkspace ownWorkspace;
+    OddsWorkspace& space = workspace ? *workspace : ownWorkspace;
+    if (space.size < trials * years) {
+        space.values.reset();
+        space.values.reset(new double[trials * years]);
+        space.size = trials * years;
+    }
+    double* const values = space.values.get();
     std::vector<unsigned char> ranOutIn(trials, 0);
     const int parts = std::max(1, std::min(threadCount(threads), in.trials));
 
+    // Each thread takes its share of the trials in blocks; a block goes
+    // through the years together, so each year's values are written side by
+    // side.
     inParallel(parts, [&](int part) {
+        constexpr std::size_t Block = 512;
+        double v[Block];
         const std::size_t first = trials * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
         const std::size_t last = trials * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
-        for (std::size_t t = first; t < last; ++t) {
-            if (control && (t & 255) == 0) {
-                if (control->stop.load(std::memory_order_relaxed))
-                    return;
-            }
-            double v = in.capital;
-            std::size_t y = 0;
-            for (; y < years; ++y) {
-                if (v < withdrawal[y]) {
-                    ranOutIn[t] = static_cast<unsigned char>(y + 1);
-                    break;
+        for (std::size_t start = first; start < last; start += Block) {
+            if (control && control->stop.load(std::memory_order_relaxed))
+                return;
+            clearUpperVectorState();
+            const std::size_t count = std::min(Block, last - start);
+            std::fill(v, v + count, in.capital);
+            for (std::size_t y = 0; y < years; ++y) {
+                double* row = values + y * trials + start;
+                for (std::size_t k = 0; k < count; ++k) {
+                    const std::size_t t = start + k;
+                    if (ranOutIn[t] == 0) {
+                        if (v[k] < withdrawal[y]) {
+                            ranOutIn[t] = static_cast<unsigned char>(y + 1);
+                            v[k] = 0.0;
+                        } else {
+                            const double r = drawnReturn(in.seed, 2 * (t * years + y), mean, volatility);
+                            v[k] = (v[k] - withdrawal[y]) * (1.0 + r);
+                        }
+                    }
+                    row[k] = v[k];
                 }
-                const double r = drawnReturn(in.seed, 2 * (t * years + y), mean, volatility);
-                v = (v - withdrawal[y]) * (1.0 + r);
-                values[y * trials + t] = v;
             }
-            for (; y < years; ++y)
-                values[y * trials + t] = 0.0;
-            if (control && (t & 255) == 255)
-                control->trialsDone.fetch_add(256, std::memory_order_relaxed);
+            if (control)
+                control->trialsDone.fetch_add(static_cast<long long>(count), std::memory_order_relaxed);
         }
     });
     if (control && control->stop.load()) {
@@ -167,13 +258,12 @@ OddsResult runOdds(const OddsInput& in, int threads, OddsControl* control)
     const std::size_t k90 = percentileIndex(90, trials);
     const int yearParts = std::max(1, std::min(parts, in.years));
     inParallel(yearParts, [&](int part) {
+        clearUpperVectorState();
+        RankPicker picker;
         for (std::size_t y = static_cast<std::size_t>(part); y < years; y += static_cast<std::size_t>(yearParts)) {
-            double* row = values.get() + y * trials;
-            double* end = row + trials;
-            std::nth_element(row, row + k90, end);
-            std::nth_element(row, row + k50, row + k90);
-            std::nth_element(row, row + k10, row + k50);
-            result.years[y] = {withdrawal[y], row[k10], row[k50], row[k90], 0.0};
+            double picked[3];
+            picker.pick(values + y * trials, trials, {k10, k50, k90}, picked);
+            result.years[y] = {withdrawal[y], picked[0], picked[1], picked[2], 0.0};
         }
     });
     std::size_t ended = 0;

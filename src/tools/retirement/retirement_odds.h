@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,18 @@ struct OddsControl {
     std::atomic<long long> trialsDone{0};
 };
 
+// The memory a run works in (every trial's value at the end of every
+// year), kept between runs by the caller that gives it, so that the next
+// run of the same size finds it ready.
+struct OddsWorkspace {
+    std::unique_ptr<double[]> values;
+    std::size_t size = 0;
+};
+
 // The whole run on `threads` threads (0: one per core). The result is the
 // same to the bit whatever the number of threads. A stop request ends it
 // early with `cancelled` set.
-OddsResult runOdds(const OddsInput& input, int threads = 0, OddsControl* control = nullptr);
+OddsResult runOdds(const OddsInput& input, int threads = 0, OddsControl* control = nullptr,
+                   OddsWorkspace* workspace = nullptr);
 
 } // namespace fiscalia
