@@ -459,13 +459,14 @@ TEST(FundImport, ThePreviewGridShowsEveryLine)
         return std::vector<std::string>(cells.begin() + r * ImportGridColumns,
                                         cells.begin() + (r + 1) * ImportGridColumns);
     };
-    EXPECT_EQ(row(0), (std::vector<std::string>{"2", "will be added", "short 2021-01-15", "Growth", "Bought",
+    EXPECT_EQ(row(0), (std::vector<std::string>{"2", "will be added", "short 2021-01-15", "Growth", "", "Bought",
                                                  "10.0000", "1,000.0000", "50.00", "", "10,050.00"}));
     EXPECT_EQ(row(1), (std::vector<std::string>{"3", "not added: the date \"31/02/2021\" cannot be read",
-                                                 "31/02/2021", "Growth", "Bought", "", "", "", "", ""}));
+                                                 "31/02/2021", "Growth", "", "Bought", "", "", "", "", ""}));
     EXPECT_EQ(row(2), (std::vector<std::string>{"4", "will be added, new fund", "short 2021-06-30", "New",
-                                                 "Cash Dividend", "", "", "", "100.00", "-100.00"}));
-    EXPECT_EQ(row(3)[6], "-10.0000");
-    EXPECT_EQ(row(3)[9], "-100.00");
+                                                 "", "Cash Dividend", "", "", "", "100.00", "-100.00"}));
+    EXPECT_EQ(row(3)[7], "-10.0000");
+    EXPECT_EQ(row(3)[10], "-100.00");
+    EXPECT_EQ(std::string(ImportGridHeadings[4]), "Security");
     EXPECT_EQ(std::string(ImportGridHeadings[1]), "Status");
 }

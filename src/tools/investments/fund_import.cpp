@@ -557,7 +557,8 @@ private:
 } // namespace
 
 const char* const ImportGridHeadings[ImportGridColumns] = {
-    "Line", "Status", "Date", "Fund", "Type", "Price", "Shares", "Commission", "Cash Dividend", "Book Value"};
+    "Line", "Status", "Date", "Fund", "Security", "Type", "Price", "Shares", "Commission", "Cash Dividend",
+    "Book Value"};
 
 FundRecord ImportLine::record() const
 {
@@ -678,6 +679,11 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
     return preview;
 }
 
+Result<ImportPreview> previewImportFile(const FundState& db, std::string_view text, const ImportOptions& options)
+{
+    return previewImport(db, text, options);
+}
+
 std::string refusalText(const ImportLine& line)
 {
     if (line.accepted())
@@ -711,6 +717,7 @@ std::vector<std::string> importGridCells(const ImportPreview& preview, const Num
         if (!line.accepted()) {
             cells.push_back(line.dateText);
             cells.push_back(line.fund);
+            cells.push_back(line.security);
             cells.push_back(line.typeText);
             cells.insert(cells.end(), 5, std::string());
             continue;
@@ -722,6 +729,7 @@ std::vector<std::string> importGridCells(const ImportPreview& preview, const Num
         };
         cells.push_back(shortDate ? shortDate(line.date) : line.date.toIso());
         cells.push_back(line.fund);
+        cells.push_back(line.security);
         cells.push_back(info.listItem);
         shown(info.usesPrice, record.price, "####,,##0.0000");
         shown(info.usesShares, record.shares, "####,,##0.0000");

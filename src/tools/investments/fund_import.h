@@ -106,6 +106,7 @@ struct ImportLine {
     EntryValues values;         // the values as the entry row would hold them
     int fundSlot = 0;           // the fund's slot once imported
     bool newFund = false;       // the fund is created by the import
+    std::string security;       // a statement's security as it names it: "Name (TICKER)"; empty for CSV
     std::string refusal;        // why the line cannot be added; empty when it can
 
     bool accepted() const { return refusal.empty(); }
@@ -113,10 +114,21 @@ struct ImportLine {
     FundRecord record() const;
 };
 
+// A fund's price as a statement's positions give it, for the Current Prices
+// window; rounded to cents as that window keeps prices.
+struct ImportPrice {
+    std::string fund;   // the fund's name as imported
+    int fundSlot = 0;   // its slot once imported
+    Currency price;
+    Date asOf;
+};
+
 struct ImportPreview {
+    std::string kind = "CSV file"; // "CSV file", "OFX 1.x statement", "OFX 2.x statement" or "QFX statement"
     char separator = ',';
     std::vector<ImportLine> lines;
     std::vector<std::string> newFunds; // in the order they will be added
+    std::vector<ImportPrice> prices;   // a statement's prices of the funds it names; none for CSV
     int accepted = 0;
     int refused = 0;
     // The counts of the database the preview was made for.
@@ -131,6 +143,11 @@ struct ImportPreview {
 // reason.
 Result<ImportPreview> previewImport(const FundState& db, std::string_view text, const ImportOptions& options);
 
+// As previewImport, for a file that is either a comma-separated file or an
+// OFX/QFX investment statement, told apart by its content. A statement's
+// lines are numbered by their transaction's place in it (the first is 1).
+Result<ImportPreview> previewImportFile(const FundState& db, std::string_view text, const ImportOptions& options);
+
 // "line 7: the date "31/02/2021" cannot be read"; empty for an accepted line.
 std::string refusalText(const ImportLine& line);
 // The status shown for a line: "will be added", "will be added, new fund",
@@ -140,9 +157,10 @@ std::string importStatus(const ImportLine& line);
 std::string importCounts(const ImportPreview& preview);
 
 // The preview grid: one row of `ImportGridColumns` texts for every line, in
-// file order: the line number, its status, then the record it will add;
-// refused lines show their date, fund and type as written.
-inline constexpr int ImportGridColumns = 10;
+// file order: the line number, its status, then the record it will add,
+// with a statement's security after the fund; refused lines show their
+// date, fund, security and type as written.
+inline constexpr int ImportGridColumns = 11;
 extern const char* const ImportGridHeadings[ImportGridColumns];
 std::vector<std::string> importGridCells(const ImportPreview& preview, const NumberSymbols& symbols,
                                          const std::function<std::string(const Date&)>& shortDate);
