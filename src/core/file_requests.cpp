@@ -50,6 +50,11 @@ FileRequest importRequest()
 {
     FileRequest request = exportRequest();
     request.save = false;
+    // All the kinds first, then each alone; the folder is remembered as for
+    // comma-separated files.
+    request.description = "Statements (*.csv *.ofx *.qfx);;Comma-separated values (*.csv);;"
+                          "OFX statements (*.ofx);;QFX statements (*.qfx)";
+    request.pattern = "*.csv *.ofx *.qfx";
     return request;
 }
 

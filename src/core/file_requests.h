@@ -29,7 +29,9 @@ FileRequest fileRequest(DataFile file, FileUse use);
 
 // The save request of a comma-separated export of a table (no code of its own).
 FileRequest exportRequest();
-// The open request of a comma-separated file of transactions to import.
+// The open request of a file of transactions to import: a comma-separated
+// file or a broker's OFX or QFX statement. Its description holds the
+// dialog's filters, separated by ";;".
 FileRequest importRequest();
 
 // Whether a path can name a file: a name part that is not empty, of at most

@@ -44,11 +44,12 @@ TEST(FileRequests, SavingAddsTheExtensionOnlyWhenNoneWasTyped)
     EXPECT_EQ(fileNamePart("house.umd"), "house.umd");
 }
 
-TEST(FileRequests, ImportOpensCommaSeparatedFiles)
+TEST(FileRequests, ImportOpensStatementsOfEveryKind)
 {
     const FileRequest request = importRequest();
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.code, 0);
-    EXPECT_EQ(filterText(request), "Comma-separated values (*.csv)|*.csv");
+    EXPECT_EQ(filterText(request), "Statements (*.csv *.ofx *.qfx);;Comma-separated values (*.csv);;"
+                                   "OFX statements (*.ofx);;QFX statements (*.qfx)|*.csv *.ofx *.qfx");
     EXPECT_EQ(request.defaultName, FileRequest::DefaultName::None);
 }

@@ -87,7 +87,7 @@ private slots:
         Importer m;
         QPushButton* import = m.button("ImportCsv");
         QVERIFY(import && import->isVisible());
-        QCOMPARE(import->text(), QStringLiteral("&Import CSV…"));
+        QCOMPARE(import->text(), QStringLiteral("&Import…"));
         QCOMPARE(QKeySequence::mnemonic(import->text()), QKeySequence(Qt::ALT | Qt::Key_I));
         // Every button of the menu has a letter of its own, so Alt and the
         // letter presses it rather than moving between two.
@@ -205,7 +205,7 @@ private slots:
         Importer m(true);
         const QString help = m.helpAt(HelpTopic::InvestmentManager);
         QVERIFY(help.contains(QStringLiteral("Importing transactions from a CSV file")));
-        QVERIFY(help.contains(QStringLiteral("Import CSV…")));
+        QVERIFY(help.contains(QStringLiteral("Import…")));
         const QString heading = QStringLiteral("Date,Fund,Type,Shares,Price,Amount,Commission");
         const QStringList example = help.mid(help.indexOf(heading)).split(QLatin1Char('\n')).mid(0, 3);
         QCOMPARE(example.size(), 3);

@@ -102,9 +102,10 @@ FundCurrValue::FundCurrValue(const ToolContext& context, std::function<void()> b
     layout->addWidget(helpText_, 1);
     layout->addLayout(buttonRows({{calc, help_, exit}}));
 
-    // The prices typed last time are kept while fund 1 has one.
+    // The prices typed (or imported) last time are kept while any fund has
+    // one; with none at all the table starts afresh.
     FundState& db = state_.tool<FundState>();
-    if (db.FundValueTable[1][2].isZero())
+    if (std::all_of(db.FundValueTable.begin(), db.FundValueTable.end(), [](const auto& row) { return row[2].isZero(); }))
         for (auto& row : db.FundValueTable)
             row = {};
     clearSums(db);

@@ -27,7 +27,9 @@ namespace {
 constexpr int StatusColumn = 1;
 
 // The design widths of the preview's columns, in twips.
-constexpr int ColumnTwips[ImportGridColumns] = {600, 2000, 1300, 2400, 1500, 1300, 1300, 1300, 1300, 1300};
+constexpr int ColumnTwips[ImportGridColumns] = {600, 2000, 1300, 2400, 2400, 1500, 1300, 1300, 1300, 1300, 1300};
+// The columns of words (status, date, fund, security, type), left-aligned.
+constexpr int LastWordsColumn = 5;
 
 // Lines that will not be added are written in dark red, their status saying why.
 class RefusedLines : public QStyledItemDelegate {
@@ -59,7 +61,9 @@ FundImport::FundImport(const ImportPreview& preview, const QString& fileName, co
     setWindowTitle(QStringLiteral("Import Transactions"));
     setHelpContext(this, HelpTopic::InvestmentManager);
 
-    auto* file = new QLabel(QStringLiteral(" File: %1").arg(fileName), this);
+    // The heading names the file and its kind (a CSV file, an OFX or QFX
+    // statement).
+    auto* file = new QLabel(QStringLiteral(" File: %1 (%2)").arg(fileName, qs(preview.kind)), this);
     file->setObjectName(QStringLiteral("ImportFile"));
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     counts_ = new QLabel(QLatin1Char(' ') + qs(importCounts(preview)), this);
@@ -77,7 +81,7 @@ FundImport::FundImport(const ImportPreview& preview, const QString& fileName, co
     for (int c = 0; c < ImportGridColumns; ++c) {
         grid_->setColWidthTwips(c, ColumnTwips[c]);
         grid_->setText(0, c, QString::fromLatin1(ImportGridHeadings[c]));
-        const bool words = c >= StatusColumn && c <= 4;
+        const bool words = c >= StatusColumn && c <= LastWordsColumn;
         grid_->setColAlignment(c, c == 0 ? Qt::AlignCenter
                                   : words ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
@@ -98,6 +102,20 @@ FundImport::FundImport(const ImportPreview& preview, const QString& fileName, co
     const int room = screen ? screen->availableGeometry().width() - 80 : 860;
     grid_->setMinimumSize(std::max(std::min(columnsWidth, room), 480), 280);
 
+    // The current prices a statement gives, which Import puts into the
+    // Current Prices window.
+    QLabel* prices = nullptr;
+    if (!preview.prices.empty()) {
+        QStringList listed;
+        for (const ImportPrice& price : preview.prices)
+            listed << QStringLiteral("%1 %2 (%3)")
+                          .arg(qs(price.fund), qs(formatNumber(price.price, "#,,##0.00##", symbols)),
+                               toShortDate(price.asOf));
+        prices = captionLabel("ImportPrices",
+                              QStringLiteral(" Current prices from the statement: %1.").arg(listed.join(QStringLiteral("; "))),
+                              this);
+        prices->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
     auto* note = captionLabel("ImportNote",
                               QStringLiteral(" Nothing is stored until you press Import. Lines marked \"not added\" "
                                              "are left out; you can type them in Add and Edit Records."),
@@ -122,6 +140,8 @@ FundImport::FundImport(const ImportPreview& preview, const QString& fileName, co
     layout->addWidget(file);
     layout->addWidget(counts_);
     layout->addWidget(grid_, 1);
+    if (prices)
+        layout->addWidget(prices);
     layout->addWidget(note);
     layout->addLayout(buttons);
     if (anything)

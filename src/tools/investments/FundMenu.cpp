@@ -55,7 +55,7 @@ FundMenu::FundMenu(const ToolContext& context)
 
     auto* open = addButton("Loadfile", "&Open a File from Disk");
     auto* save = addButton("SaveFile", "&Save Current File to Disk");
-    auto* import = addButton("ImportCsv", "&Import CSV…");
+    auto* import = addButton("ImportCsv", "&Import…");
     auto* edit = addButton("Editrec", "&Add and Edit Records");
     auto* compute = addButton("CompCurr", "&Compute Current Value");
     auto* display = addButton("Display", "&Display Data");
@@ -212,7 +212,7 @@ void FundMenu::importFile(const QString& path)
         const WaitCursor wait;
         // A broker's export may be larger than the program's own files.
         const Result<std::string> text = readFileSafely(ss(path), ImportFileLimit);
-        return text ? previewImport(db, *text, options) : Result<ImportPreview>(Failure{text.reason()});
+        return text ? previewImportFile(db, *text, options) : Result<ImportPreview>(Failure{text.reason()});
     }();
     if (!preview) {
         // "File not found or wrong format. ...", with what was wrong.
@@ -222,8 +222,15 @@ void FundMenu::importFile(const QString& path)
     FundImport dialog(*preview, qs(fileNamePart(ss(path))), state_.Symbols, shell_.frameWidget());
     if (dialogs_.runModal(dialog, DialogPlace::ImportPreview) != QDialog::Accepted)
         return;
-    if (!applyImport(db, *preview))
+    if (!applyImport(db, *preview)) {
         dialogs_.notice(tr("The database changed while the file was read; nothing was imported."));
+        return;
+    }
+    // The statement's prices go into the Current Prices window's boxes, as
+    // if typed there.
+    for (const ImportPrice& price : preview->prices)
+        if (price.fundSlot >= 1 && price.fundSlot < static_cast<int>(db.FundValueTable.size()))
+            db.FundValueTable[static_cast<std::size_t>(price.fundSlot)][2] = price.price;
 }
 
 void FundMenu::saveFile()
