@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace fiscalia {
@@ -71,6 +72,24 @@ std::string seriesName(const GraphSeries& series, int set)
     if (set >= 0 && static_cast<std::size_t>(set) < series.legend.size())
         return series.legend[static_cast<std::size_t>(set)];
     return set <= 0 ? "Value" : "Value " + std::to_string(set + 1);
+}
+
+GraphContent yearSeriesBars(std::string title, std::string axisTitle, std::vector<std::string> legend,
+                            std::vector<std::vector<double>> sets)
+{
+    GraphContent content;
+    content.family = GraphFamily::YearBars;
+    GraphSeries& bars = content.bars;
+    bars.title = std::move(title);
+    bars.axisTitle = std::move(axisTitle);
+    bars.legend = std::move(legend);
+    if (sets.empty())
+        return content;
+    for (std::size_t year = 1; year <= sets.front().size(); ++year)
+        bars.labels.push_back(std::to_string(year));
+    bars.values = std::move(sets.front());
+    bars.more.assign(std::make_move_iterator(sets.begin() + 1), std::make_move_iterator(sets.end()));
+    return content;
 }
 
 GraphView firstView(GraphFamily family)

@@ -94,6 +94,12 @@ GraphSeries comparisonBars(const std::string& title, const std::string& axisTitl
                            const std::vector<std::array<Currency, 6>>& values,
                            const std::vector<std::array<std::string, 2>>& labels, int results);
 
+// Bars of several series by year, side by side with a legend: the labels
+// are the years 1, 2, ...; `sets` are the series in the legend's order, each
+// of one value per year.
+GraphContent yearSeriesBars(std::string title, std::string axisTitle, std::vector<std::string> legend,
+                            std::vector<std::vector<double>> sets);
+
 // The decimals a value axis with this step between its ticks shows: none
 // from a step of 1, one from 0.1, two from 0.01, and below that as many as
 // the step needs to be written out in full (0.002 takes three, 0.0025 four),

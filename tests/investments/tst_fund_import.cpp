@@ -106,7 +106,7 @@ private slots:
         m.importFile(m.write("broker.csv", Broker));
         QCOMPARE(m.dialogs().fileCodes, std::vector<int>{0});
         QVERIFY(m.menuShown); // the menu stays in view behind the preview
-        QCOMPARE(m.fileShown, QStringLiteral(" File: broker.csv"));
+        QCOMPARE(m.fileShown, QStringLiteral(" File: broker.csv (CSV file)"));
         QCOMPARE(m.counts, QStringLiteral(" 3 lines will be added, 1 cannot be added, 2 new funds"));
         QCOMPARE(m.statuses, (QStringList{QStringLiteral("will be added, new fund"),
                                          QStringLiteral("will be added, new fund"),

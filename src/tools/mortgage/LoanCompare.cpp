@@ -412,22 +412,13 @@ void LoanCompare::print()
 
 GraphContent LoanCompare::graphContent()
 {
-    GraphContent content;
-    content.family = GraphFamily::YearBars;
-    GraphSeries& bars = content.bars;
-    bars.title = "Plan A and Plan B balance at the end of each Year";
-    bars.axisTitle = valueAxisTitle(state_.CurrencySymbol);
-    bars.legend = {"Plan A", "Plan B"};
-    bars.more.resize(1);
-    if (!run_)
-        return content;
-    int year = 0;
-    for (const ComparisonYear& row : run_->result.years) {
-        bars.labels.push_back(std::to_string(++year));
-        bars.values.push_back(row.balance[0].toDouble());
-        bars.more[0].push_back(row.balance[1].toDouble());
-    }
-    return content;
+    std::vector<std::vector<double>> balances(2);
+    if (run_)
+        for (const ComparisonYear& row : run_->result.years)
+            for (std::size_t p = 0; p < 2; ++p)
+                balances[p].push_back(row.balance[p].toDouble());
+    return yearSeriesBars("Plan A and Plan B balance at the end of each Year", valueAxisTitle(state_.CurrencySymbol),
+                          {"Plan A", "Plan B"}, std::move(balances));
 }
 
 } // namespace fiscalia

@@ -8,12 +8,6 @@ namespace fiscalia {
 
 namespace {
 
-// A figure right-justified to its field, or whole when it is wider.
-std::string field(const std::string& text, int width)
-{
-    return charCount(text) >= width ? text : RightJustify(text, width);
-}
-
 // Where the two plans' figures end: Plan A's at column 57, Plan B's at 75.
 constexpr int PlanAColumn = 42;
 constexpr int PlanBColumn = 60;
@@ -32,9 +26,9 @@ Report loanCompareReport(const LoanCompareReportInput& rep)
     int lines = 2; // the header and the empty line after it
     auto row = [&](const std::string& caption, const std::string& a, const std::string& b) {
         if (b.empty())
-            p.fields({{2, caption}, {PlanAColumn, field(a, PlanWidth)}});
+            p.fields({{2, caption}, {PlanAColumn, RightJustify(a, PlanWidth)}});
         else
-            p.fields({{2, caption}, {PlanAColumn, field(a, PlanWidth)}, {PlanBColumn, field(b, PlanWidth)}});
+            p.fields({{2, caption}, {PlanAColumn, RightJustify(a, PlanWidth)}, {PlanBColumn, RightJustify(b, PlanWidth)}});
         ++lines;
     };
     auto plain = [&](std::initializer_list<Field> fields) {
@@ -79,10 +73,10 @@ Report loanCompareReport(const LoanCompareReportInput& rep)
 
     // The years, their headings repeated on every page.
     const std::string heading = placeFields({{2, "Year"},
-                                             {6, field("Balance A", 12)},
-                                             {19, field("Balance B", 12)},
-                                             {32, field("Interest A", 12)},
-                                             {45, field("Interest B", 12)},
+                                             {6, RightJustify("Balance A", 12)},
+                                             {19, RightJustify("Balance B", 12)},
+                                             {32, RightJustify("Interest A", 12)},
+                                             {45, RightJustify("Interest B", 12)},
                                              {59, ComparisonHeadings[5]}})
                                     .back()
                                     .substr(1);
@@ -99,12 +93,12 @@ Report loanCompareReport(const LoanCompareReportInput& rep)
     const std::size_t years = res.years.size();
     auto yearLine = [&](std::size_t r) {
         const std::string* c = &cells[r * 6];
-        return placeFields({{2, field(c[0], 4)},
-                            {6, field(c[1], 12)},
-                            {19, field(c[2], 12)},
-                            {32, field(c[3], 12)},
-                            {45, field(c[4], 12)},
-                            {59, field(c[5], 17)}});
+        return placeFields({{2, RightJustify(c[0], 4)},
+                            {6, RightJustify(c[1], 12)},
+                            {19, RightJustify(c[2], 12)},
+                            {32, RightJustify(c[3], 12)},
+                            {45, RightJustify(c[4], 12)},
+                            {59, RightJustify(c[5], 17)}});
     };
     for (std::size_t r = 0; r < years; ++r) {
         const auto placed = yearLine(r);
@@ -116,7 +110,7 @@ Report loanCompareReport(const LoanCompareReportInput& rep)
     p.fields({{2, ReportRule}});
     p.line();
     const std::string* total = &cells[(years + 1) * 6];
-    p.fields({{2, total[0]}, {32, field(total[3], 12)}, {45, field(total[4], 12)}, {59, field(total[5], 17)}});
+    p.fields({{2, total[0]}, {32, RightJustify(total[3], 12)}, {45, RightJustify(total[4], 12)}, {59, RightJustify(total[5], 17)}});
     return p.endReport();
 }
 

@@ -305,23 +305,16 @@ void RetireOdds::print()
 
 GraphContent RetireOdds::graphContent()
 {
-    GraphContent content;
-    content.family = GraphFamily::YearBars;
-    GraphSeries& bars = content.bars;
-    bars.title = "Value at the end of each Year";
-    bars.axisTitle = valueAxisTitle(state_.CurrencySymbol);
-    bars.legend = {"10th percentile", "Median", "90th percentile"};
-    bars.more.resize(2);
-    if (!run_)
-        return content;
-    int year = 0;
-    for (const OddsYear& row : run_->result.years) {
-        bars.labels.push_back(std::to_string(++year));
-        bars.values.push_back(row.p10);
-        bars.more[0].push_back(row.median);
-        bars.more[1].push_back(row.p90);
+    std::vector<std::vector<double>> bands(3);
+    if (run_) {
+        for (const OddsYear& row : run_->result.years) {
+            bands[0].push_back(row.p10);
+            bands[1].push_back(row.median);
+            bands[2].push_back(row.p90);
+        }
     }
-    return content;
+    return yearSeriesBars("Value at the end of each Year", valueAxisTitle(state_.CurrencySymbol),
+                          {"10th percentile", "Median", "90th percentile"}, std::move(bands));
 }
 
 } // namespace fiscalia

@@ -16,12 +16,6 @@ std::string percent(double value, const OddsFormat& f)
     return formatNumber(value, "##0.0", f.symbols) + "%";
 }
 
-// A figure right-justified to its field, or whole when it is wider.
-std::string field(const std::string& text, int width)
-{
-    return charCount(text) >= width ? text : RightJustify(text, width);
-}
-
 const std::string Rule(75, '_');
 
 } // namespace
@@ -61,7 +55,7 @@ Report oddsReport(const OddsReportInput& rep)
         p.fields(fields);
         ++lines;
     };
-    auto row = [&](const char* caption, const std::string& value) { put({{2, caption}, {44, field(value, 18)}}); };
+    auto row = [&](const char* caption, const std::string& value) { put({{2, caption}, {44, RightJustify(value, 18)}}); };
     put({{30, " Retirement Odds"}});
     put({{2, Rule}});
     put({});
@@ -80,15 +74,15 @@ Report oddsReport(const OddsReportInput& rep)
 
     // The years, their headings repeated on every page.
     const std::string heading1 = placeFields({{2, "Year"},
-                                              {6, field("Withdrawal", 12)},
-                                              {19, field("10th", 14)},
-                                              {34, field("Median", 13)},
-                                              {48, field("90th", 14)},
-                                              {63, field("Still lasting", 14)}})
+                                              {6, RightJustify("Withdrawal", 12)},
+                                              {19, RightJustify("10th", 14)},
+                                              {34, RightJustify("Median", 13)},
+                                              {48, RightJustify("90th", 14)},
+                                              {63, RightJustify("Still lasting", 14)}})
                                      .back()
                                      .substr(1);
     const std::string heading2 =
-        placeFields({{19, field("percentile", 14)}, {48, field("percentile", 14)}, {63, field("(%)", 14)}})
+        placeFields({{19, RightJustify("percentile", 14)}, {48, RightJustify("percentile", 14)}, {63, RightJustify("(%)", 14)}})
             .back()
             .substr(1);
     put({{2, Rule}});
@@ -101,12 +95,12 @@ Report oddsReport(const OddsReportInput& rep)
     const std::vector<std::string> cells = oddsGridCells(res, f);
     for (std::size_t r = 0; r < res.years.size(); ++r) {
         const std::string* c = &cells[r * OddsHeadings.size()];
-        const auto placed = placeFields({{2, field(c[0], 4)},
-                                         {6, field(c[1], 12)},
-                                         {19, field(c[2], 14)},
-                                         {34, field(c[3], 13)},
-                                         {48, field(c[4], 14)},
-                                         {63, field(c[5], 14)}});
+        const auto placed = placeFields({{2, RightJustify(c[0], 4)},
+                                         {6, RightJustify(c[1], 12)},
+                                         {19, RightJustify(c[2], 14)},
+                                         {34, RightJustify(c[3], 13)},
+                                         {48, RightJustify(c[4], 14)},
+                                         {63, RightJustify(c[5], 14)}});
         for (std::size_t i = 0; i + 1 < placed.size(); ++i)
             p.line(placed[i]);
         p.bodyRow(placed.back());
