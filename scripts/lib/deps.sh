@@ -18,7 +18,7 @@ install_missing() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev qt6-qpa-plugins libgl-dev
-                libxkbcommon-dev fonts-liberation)
+BUILD_PACKAGES=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+                libxkbcommon-dev fonts-liberation libofx-dev)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev poppler-utils xvfb xauth)

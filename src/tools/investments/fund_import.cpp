@@ -3,8 +3,11 @@
 #include "core/calc_error.h"
 #include "core/currency.h"
 #include "core/text_encoding.h"
+#include "tools/investments/ofx_statement.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -406,6 +409,24 @@ int fundSlotOf(const FundState& db, const std::string& name)
     return 0;
 }
 
+// Why values read for a line cannot be stored as its type's record; empty
+// when they can.
+std::string storedValuesProblem(TransactionType type, const EntryValues& v)
+{
+    if (!entryFitsType(type, v))
+        return std::string("the figures do not fit a ") + typeInfo(type).listItem + " line";
+    // The record as it will be stored: its book value must be one the
+    // database can sum.
+    try {
+        const FundRecord record = storeRecord(type, v, 1, Date(), 0);
+        if (record.bookValue > ValueLimit || record.bookValue < -ValueLimit)
+            return "the book value would be too large";
+    } catch (const CalcError&) {
+        return "the book value would be too large";
+    }
+    return {};
+}
+
 // Reads the transaction lines by the heading's columns.
 class LineReader {
 public:
@@ -536,23 +557,386 @@ private:
             break;
         }
         }
-        if (!entryFitsType(type, v))
-            return "the figures do not fit " + a;
-        // The record as it will be stored: its book value must be one the
-        // database can sum.
-        try {
-            const FundRecord record = storeRecord(type, v, 1, Date(), 0);
-            if (record.bookValue > ValueLimit || record.bookValue < -ValueLimit)
-                return "the book value would be too large";
-        } catch (const CalcError&) {
-            return "the book value would be too large";
-        }
-        return {};
+        return storedValuesProblem(type, v);
     }
 
     const ColumnMap& columns_;
     const ImportOptions& options_;
 };
+
+// Takes the lines of a preview one by one: a line read without fault gets
+// its fund (one the database holds, one this import adds, or a new one
+// within the limit) unless the limits of funds and records or its fund's
+// sums refuse it; then it is counted and kept.
+class Admission {
+public:
+    Admission(const FundState& db, ImportPreview& preview) : db_(db), preview_(preview), figures_(db) {}
+
+    // The slot the fund of that name would take: the database's, or one
+    // this import adds; 0 when neither holds it.
+    int slotOf(const std::string& name) const
+    {
+        if (const int slot = fundSlotOf(db_, name))
+            return slot;
+        const std::string key = nameKey(name);
+        for (std::size_t f = 0; f < newFundKeys_.size(); ++f)
+            if (newFundKeys_[f] == key)
+                return db_.FundCount + static_cast<int>(f) + 1;
+        return 0;
+    }
+
+    void admit(ImportLine line)
+    {
+        if (line.accepted())
+            place(line);
+        if (line.accepted())
+            ++preview_.accepted;
+        else
+            ++preview_.refused;
+        preview_.lines.push_back(std::move(line));
+    }
+
+private:
+    void place(ImportLine& line)
+    {
+        int slot = fundSlotOf(db_, line.fund);
+        if (slot > 0) {
+            line.fund = db_.FundList[at(slot)].name;
+        } else {
+            const std::string key = nameKey(line.fund);
+            for (std::size_t f = 0; f < newFundKeys_.size() && slot == 0; ++f)
+                if (newFundKeys_[f] == key) {
+                    slot = db_.FundCount + static_cast<int>(f) + 1;
+                    line.fund = preview_.newFunds[f];
+                }
+            line.newFund = true;
+        }
+        if (slot == 0 && db_.FundCount + static_cast<int>(preview_.newFunds.size()) >= FundLimit)
+            line.refusal = "the fund \"" + line.fund + "\" would pass the limit of " + std::to_string(FundLimit)
+                           + " funds";
+        else if (db_.RecordCount + preview_.accepted >= RecordLimit)
+            line.refusal = "the database would pass " + std::to_string(RecordLimit) + " records";
+        if (line.accepted()) {
+            // Its figures, and its fund's sums with it, must be ones the
+            // database can hold.
+            const int target = slot > 0 ? slot : db_.FundCount + static_cast<int>(preview_.newFunds.size()) + 1;
+            if (const auto fault = figures_.add(storeRecord(*line.type, line.values, target, line.date, 0)))
+                line.refusal = describeFigure(*fault, line.fund) + " would be more than the program can hold";
+        }
+        if (line.accepted() && slot == 0) {
+            preview_.newFunds.push_back(line.fund);
+            newFundKeys_.push_back(nameKey(line.fund));
+            slot = db_.FundCount + static_cast<int>(preview_.newFunds.size());
+        }
+        line.fundSlot = line.accepted() ? slot : 0;
+        if (!line.accepted())
+            line.newFund = false;
+    }
+
+    const FundState& db_;
+    ImportPreview& preview_;
+    FundFigures figures_;
+    std::vector<std::string> newFundKeys_;
+};
+
+// ---------------------------------------------------------------------
+// OFX/QFX investment statements.
+
+// How a statement's transaction is taken.
+struct StatementKind {
+    const char* tag;
+    std::optional<TransactionType> type; // nothing: not added
+    const char* notKept;                 // then why, after "not added: "
+};
+
+constexpr std::array<StatementKind, 21> StatementKinds{{
+    {"BUYMF", TransactionType::Bought, nullptr},
+    {"BUYSTOCK", TransactionType::Bought, nullptr},
+    {"BUYOTHER", TransactionType::Bought, nullptr},
+    {"BUYDEBT", TransactionType::Bought, nullptr},
+    {"BUYOPT", TransactionType::Bought, nullptr},
+    {"SELLMF", TransactionType::Sold, nullptr},
+    {"SELLSTOCK", TransactionType::Sold, nullptr},
+    {"SELLOTHER", TransactionType::Sold, nullptr},
+    {"SELLDEBT", TransactionType::Sold, nullptr},
+    {"SELLOPT", TransactionType::Sold, nullptr},
+    {"REINVEST", TransactionType::DividendShares, nullptr},
+    {"INCOME", TransactionType::CashDividend, nullptr},
+    {"INVEXPENSE", TransactionType::FeeCash, nullptr},
+    {"SPLIT", std::nullopt, "a stock split is not a record the Investment Manager keeps"},
+    {"TRANSFER", std::nullopt, "a transfer of shares into or out of the account is not a record the "
+                               "Investment Manager keeps"},
+    {"JRNLSEC", std::nullopt, "a move of shares between sub-accounts is not a record the Investment Manager keeps"},
+    {"JRNLFUND", std::nullopt, "a move of cash between sub-accounts is not a record the Investment Manager keeps"},
+    {"MARGININTEREST", std::nullopt, "margin interest is not a record the Investment Manager keeps"},
+    {"RETOFCAP", std::nullopt, "a return of capital is not a record the Investment Manager keeps"},
+    {"CLOSUREOPT", std::nullopt, "the close of an option is not a record the Investment Manager keeps"},
+    {"INVBANKTRAN", std::nullopt, "cash paid into or out of the account is not a record the Investment Manager "
+                                  "keeps"},
+}};
+
+const StatementKind* statementKindOf(const std::string& tag)
+{
+    for (const StatementKind& kind : StatementKinds)
+        if (tag == kind.tag)
+            return &kind;
+    return nullptr;
+}
+
+const OfxSecurity* securityOf(const OfxStatement& statement, const std::string& id)
+{
+    if (id.empty())
+        return nullptr;
+    for (const OfxSecurity& security : statement.securities)
+        if (security.id == id && !trim(security.name).empty())
+            return &security;
+    return nullptr;
+}
+
+// "Growth Fund (GRWTX)", "Growth Fund", or the security's id when the
+// statement's list does not name it.
+std::string securityShown(const OfxSecurity* security, const std::string& id)
+{
+    if (security == nullptr)
+        return id;
+    std::string shown(trim(security->name));
+    if (!trim(security->ticker).empty())
+        shown += " (" + std::string(trim(security->ticker)) + ")";
+    return shown;
+}
+
+// A statement's figure as a record keeps it (rounded to 0.0001, its sign
+// dropped: the kind of transaction says which way it went); `fault` says
+// why it cannot be.
+struct StatementFigure {
+    Currency size;
+    bool negative = false;
+    std::string fault;
+};
+
+StatementFigure statementFigure(double value, const char* what)
+{
+    StatementFigure figure;
+    figure.negative = value < 0;
+    const double size = std::fabs(value);
+    if (!std::isfinite(size) || size > ValueLimit.toDouble()) {
+        figure.fault = std::string("the ") + what + " is too large";
+        return figure;
+    }
+    figure.size = Currency::fromDouble(size);
+    return figure;
+}
+
+// Reads a kept transaction's figures into the entry row's values, or says
+// why it cannot.
+std::string statementValues(const OfxTransaction& t, TransactionType type, EntryValues& v)
+{
+    const std::string a = std::string("a ") + typeInfo(type).listItem + " line";
+    switch (type) {
+    case TransactionType::Bought:
+    case TransactionType::Sold:
+    case TransactionType::DividendShares:
+    case TransactionType::UnitFee: {
+        if (!t.units)
+            return a + " needs shares above 0";
+        const StatementFigure units = statementFigure(*t.units, "number of units");
+        if (!units.fault.empty())
+            return units.fault;
+        // Units sold are written negative, by most brokers; units bought or
+        // reinvested cannot be.
+        if (units.size.isZero() || (units.negative && type != TransactionType::Sold))
+            return a + " needs shares above 0";
+        v.shares = units.size;
+        if (type != TransactionType::DividendShares) {
+            for (const auto& [cost, what] : {std::pair{t.commission, "commission"}, std::pair{t.fees, "fees"}}) {
+                if (!cost)
+                    continue;
+                const StatementFigure figure = statementFigure(*cost, what);
+                if (!figure.fault.empty())
+                    return figure.fault;
+                v.commission += figure.size;
+            }
+            if (v.commission > ValueLimit)
+                return "the commission is too large";
+        }
+        if (t.unitPrice && *t.unitPrice > 0) {
+            const StatementFigure price = statementFigure(*t.unitPrice, "unit price");
+            if (!price.fault.empty())
+                return price.fault;
+            if (price.size.isZero())
+                return a + " needs a price above 0";
+            v.price = price.size;
+            break;
+        }
+        // No price: worked out from the total, as for a comma-separated
+        // file's amount.
+        if (!t.total)
+            return a + " needs a price, or a total to work it out from";
+        const StatementFigure total = statementFigure(*t.total, "total");
+        if (!total.fault.empty())
+            return total.fault;
+        Currency net = total.size;
+        if (type == TransactionType::Bought)
+            net -= v.commission;
+        else if (type == TransactionType::Sold)
+            net += v.commission;
+        const auto worked = divide(net, v.shares);
+        if (!worked)
+            return "the price worked out from the total is too large";
+        if (*worked <= Currency())
+            return "the price worked out from the total is not above 0";
+        v.price = *worked;
+        break;
+    }
+    case TransactionType::CashDividend:
+    case TransactionType::FeeCash: {
+        if (!t.total)
+            return a + (type == TransactionType::CashDividend ? " needs an amount above 0" : " needs a fee above 0");
+        const StatementFigure total = statementFigure(*t.total, "total");
+        if (!total.fault.empty())
+            return total.fault;
+        if (total.size.isZero())
+            return a + (type == TransactionType::CashDividend ? " needs an amount above 0" : " needs a fee above 0");
+        if (type == TransactionType::CashDividend)
+            v.cashDividend = total.size;
+        else
+            v.commission = total.size;
+        break;
+    }
+    }
+    return storedValuesProblem(type, v);
+}
+
+// Whether the database holds a record the same as this one: fund, date,
+// type and figures.
+bool heldAlready(const FundState& db, const FundRecord& record)
+{
+    for (int r = 1; r <= db.RecordCount && at(r) < db.RecordTable.size(); ++r) {
+        const FundRecord& held = db.RecordTable[at(r)];
+        if (held.fund == record.fund && held.date == record.date && held.type == record.type
+            && held.shares == record.shares && held.price == record.price && held.commission == record.commission
+            && held.cashDividend == record.cashDividend)
+            return true;
+    }
+    return false;
+}
+
+// The fund a security goes to: the database's fund of its name, else of its
+// ticker, both compared as fund names are (case and blanks ignored); else
+// its name, for a fund the import adds.
+std::string fundNameFor(const FundState& db, const OfxSecurity& security)
+{
+    if (const int slot = fundSlotOf(db, security.name))
+        return db.FundList[at(slot)].name;
+    if (!trim(security.ticker).empty())
+        if (const int slot = fundSlotOf(db, std::string(trim(security.ticker))))
+            return db.FundList[at(slot)].name;
+    return std::string(trim(security.name));
+}
+
+ImportLine statementLine(const FundState& db, const OfxStatement& statement, const OfxTransaction& t, int number)
+{
+    ImportLine line;
+    line.line = number;
+    line.typeText = t.kind;
+    if (!t.incomeType.empty() && (t.kind == "INCOME" || t.kind == "REINVEST"))
+        line.typeText += " " + t.incomeType;
+    line.dateText = t.tradeDate ? t.tradeDate->toIso() : t.dateText;
+    const OfxSecurity* security = securityOf(statement, t.securityId);
+    line.security = securityShown(security, t.securityId);
+    if (security != nullptr)
+        line.fund = fundNameFor(db, *security);
+
+    const StatementKind* kind = statementKindOf(t.kind);
+    if (kind == nullptr || !kind->type) {
+        line.refusal = kind != nullptr ? kind->notKept : "a " + t.kind + " transaction is not one the program knows";
+        return line;
+    }
+    if (!t.tradeDate) {
+        line.refusal = t.dateText.empty() ? "the statement gives no trade date"
+                                          : "the trade date \"" + t.dateText + "\" cannot be read";
+        return line;
+    }
+    line.date = *t.tradeDate;
+    if (t.securityId.empty()) {
+        line.refusal = "the transaction names no security";
+        return line;
+    }
+    if (security == nullptr) {
+        line.refusal = "the statement's list of securities does not name the security " + t.securityId;
+        return line;
+    }
+    if (charCount(line.fund) > ImportFundNameLimit) {
+        line.refusal = "the fund name is longer than " + std::to_string(ImportFundNameLimit) + " characters";
+        return line;
+    }
+    line.type = kind->type;
+    line.refusal = statementValues(t, *line.type, line.values);
+    if (!line.accepted())
+        return line;
+    // A transaction imported before is left out, so that importing the same
+    // statement twice adds nothing. Two alike in one statement are two
+    // trades, and both are kept.
+    if (const int slot = fundSlotOf(db, line.fund);
+        slot > 0 && heldAlready(db, storeRecord(*line.type, line.values, slot, line.date, 0)))
+        line.refusal = "already in the database";
+    return line;
+}
+
+// The positions' prices of the funds the statement's securities go to:
+// funds the database holds, or adds by this import; one for each fund, the
+// latest. Prices are kept to 0.0001, as the Current Prices window keeps
+// the prices typed in it.
+std::vector<ImportPrice> statementPrices(const FundState& db, const OfxStatement& statement,
+                                         const ImportPreview& preview, const Admission& admission)
+{
+    std::vector<ImportPrice> prices;
+    for (const OfxPosition& position : statement.positions) {
+        const OfxSecurity* security = securityOf(statement, position.securityId);
+        if (security == nullptr || !position.priceAsOf || !std::isfinite(position.unitPrice)
+            || position.unitPrice <= 0 || position.unitPrice > ValueLimit.toDouble())
+            continue;
+        const int slot = admission.slotOf(fundNameFor(db, *security));
+        if (slot == 0)
+            continue;
+        ImportPrice price;
+        price.fundSlot = slot;
+        price.fund = slot <= db.FundCount ? db.FundList[at(slot)].name : preview.newFunds[at(slot - db.FundCount - 1)];
+        price.price = Currency::fromDouble(position.unitPrice);
+        price.asOf = *position.priceAsOf;
+        if (price.price.isZero())
+            continue;
+        auto same = std::find_if(prices.begin(), prices.end(), [&](const ImportPrice& p) { return p.fundSlot == slot; });
+        if (same == prices.end())
+            prices.push_back(std::move(price));
+        else if (price.asOf > same->asOf)
+            *same = std::move(price);
+    }
+    return prices;
+}
+
+Result<ImportPreview> previewStatement(const FundState& db, std::string_view text)
+{
+    auto read = readOfxStatement(text);
+    if (!read)
+        return Failure{read.reason()};
+    const OfxStatement& statement = *read;
+    if (statement.transactions.size() > static_cast<std::size_t>(ImportLineLimit))
+        return Failure{"the statement holds more than " + std::to_string(ImportLineLimit)
+                       + " transactions; a database holds at most " + std::to_string(RecordLimit) + " records"};
+
+    ImportPreview preview;
+    preview.kind = statement.kind;
+    preview.fundCountBefore = db.FundCount;
+    preview.recordCountBefore = db.RecordCount;
+    Admission admission(db, preview);
+    for (std::size_t i = 0; i < statement.transactions.size(); ++i)
+        admission.admit(statementLine(db, statement, statement.transactions[i], static_cast<int>(i + 1)));
+    preview.prices = statementPrices(db, statement, preview, admission);
+    if (preview.lines.empty() && preview.prices.empty())
+        return Failure{"the statement holds no transactions and no prices of the funds"};
+    return preview;
+}
 
 } // namespace
 
@@ -608,8 +992,7 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
     preview.fundCountBefore = db.FundCount;
     preview.recordCountBefore = db.RecordCount;
     const LineReader reader(heading.columns, options);
-    FundFigures figures(db);
-    std::vector<std::string> newFundKeys;
+    Admission admission(db, preview);
 
     for (std::size_t i = first + 1; i < lines.size(); ++i) {
         if (blankLine(lines[i]))
@@ -632,47 +1015,7 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
                            + " transaction lines; a database holds at most " + std::to_string(RecordLimit)
                            + " records"};
 
-        if (line.accepted()) {
-            // The fund: one the database holds, one this import adds, or a
-            // new one within the limit.
-            int slot = fundSlotOf(db, line.fund);
-            if (slot > 0) {
-                line.fund = db.FundList[at(slot)].name;
-            } else {
-                const std::string key = nameKey(line.fund);
-                for (std::size_t f = 0; f < newFundKeys.size() && slot == 0; ++f)
-                    if (newFundKeys[f] == key) {
-                        slot = db.FundCount + static_cast<int>(f) + 1;
-                        line.fund = preview.newFunds[f];
-                    }
-                line.newFund = true;
-            }
-            if (slot == 0 && db.FundCount + static_cast<int>(preview.newFunds.size()) >= FundLimit)
-                line.refusal = "the fund \"" + line.fund + "\" would pass the limit of " + std::to_string(FundLimit)
-                               + " funds";
-            else if (db.RecordCount + preview.accepted >= RecordLimit)
-                line.refusal = "the database would pass " + std::to_string(RecordLimit) + " records";
-            if (line.accepted()) {
-                // Its figures, and its fund's sums with it, must be ones the
-                // database can hold.
-                const int target = slot > 0 ? slot : db.FundCount + static_cast<int>(preview.newFunds.size()) + 1;
-                if (const auto fault = figures.add(storeRecord(*line.type, line.values, target, line.date, 0)))
-                    line.refusal = describeFigure(*fault, line.fund) + " would be more than the program can hold";
-            }
-            if (line.accepted() && slot == 0) {
-                preview.newFunds.push_back(line.fund);
-                newFundKeys.push_back(nameKey(line.fund));
-                slot = db.FundCount + static_cast<int>(preview.newFunds.size());
-            }
-            line.fundSlot = line.accepted() ? slot : 0;
-            if (!line.accepted())
-                line.newFund = false;
-        }
-        if (line.accepted())
-            ++preview.accepted;
-        else
-            ++preview.refused;
-        preview.lines.push_back(std::move(line));
+        admission.admit(std::move(line));
     }
     if (preview.lines.empty())
         return Failure{"the file holds no transaction lines below its heading line"};
@@ -681,6 +1024,8 @@ Result<ImportPreview> previewImport(const FundState& db, std::string_view bytes,
 
 Result<ImportPreview> previewImportFile(const FundState& db, std::string_view text, const ImportOptions& options)
 {
+    if (looksLikeOfx(text))
+        return previewStatement(db, text);
     return previewImport(db, text, options);
 }
 

@@ -78,6 +78,33 @@ namespace fiscalia {
 // lines beyond the limit of 1000 records (those already held counted). A fund
 // name longer than ImportFundNameLimit characters refuses its line.
 
+//
+// OFX and QFX investment statements (OFX 1.x SGML, OFX 2.x XML, QFX: told
+// from a comma-separated file by their header) are read by their
+// transactions, in statement order, each a line numbered by its place:
+//   BUYMF, BUYSTOCK, BUYOTHER,    Bought: units, unit price, commission plus
+//   BUYDEBT, BUYOPT               fees
+//   SELLMF, SELLSTOCK, SELLOTHER, Sold: the units (written negative or not),
+//   SELLDEBT, SELLOPT             unit price, commission plus fees
+//   REINVEST                      Dividend Shares: units, unit price
+//   INCOME                        Cash Dividend: the total. Of every income
+//                                 type: dividends, long and short capital
+//                                 gains, other income, and interest too, as
+//                                 it is cash the holding paid out
+//   INVEXPENSE                    Fee Cash: the total
+// With no unit price, it is worked out from the total as from a CSV amount.
+// Any other kind (a split, a transfer, a move between sub-accounts, margin
+// interest, a return of capital, an option's close, cash in or out of the
+// account) is shown "not added" with the reason. The date is DTTRADE as the
+// statement wrote it. A transaction goes to the fund named as its
+// security's SECNAME, else as its TICKER (both compared as fund names are),
+// else to a new fund named by its SECNAME; one whose security the statement
+// does not name is not added. A transaction the same as a record the
+// database holds (fund, date, type and figures) is not added, so importing
+// a statement twice adds nothing; two alike in one statement are both kept.
+// The limits and checks are those of a CSV line. The statement's positions
+// give prices (ImportPreview::prices) of the funds its securities go to.
+
 // The largest file offered for import (16 MiB), beyond the 1 MiB of the
 // program's own files.
 inline constexpr std::size_t ImportFileLimit = 16 * 1024 * 1024;
@@ -97,7 +124,8 @@ struct ImportOptions {
 
 // One transaction line of the file: what it will add, or why it cannot.
 struct ImportLine {
-    int line = 0;               // its line number in the file (the heading is line 1)
+    int line = 0;               // its line number in the file (the heading is line 1); a statement's: its place
+                                // among the transactions (the first is 1)
     std::string dateText;       // the date as written
     std::string fund;           // the fund's name: the database's spelling when it holds it
     std::string typeText;       // the type as written
@@ -114,8 +142,9 @@ struct ImportLine {
     FundRecord record() const;
 };
 
-// A fund's price as a statement's positions give it, for the Current Prices
-// window; rounded to cents as that window keeps prices.
+// A fund's price as a statement's positions give it (UNITPRICE as of
+// DTPRICEASOF), for the Current Prices window: rounded to 0.0001, the most
+// that window keeps of a price typed in it.
 struct ImportPrice {
     std::string fund;   // the fund's name as imported
     int fundSlot = 0;   // its slot once imported
@@ -128,7 +157,9 @@ struct ImportPreview {
     char separator = ',';
     std::vector<ImportLine> lines;
     std::vector<std::string> newFunds; // in the order they will be added
-    std::vector<ImportPrice> prices;   // a statement's prices of the funds it names; none for CSV
+    // A statement's prices, one for each fund (the latest); none for CSV.
+    // A statement may give prices and no transaction lines at all.
+    std::vector<ImportPrice> prices;
     int accepted = 0;
     int refused = 0;
     // The counts of the database the preview was made for.
