@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -30,6 +31,31 @@ const char* const Broker = "Date,Fund,Type,Shares,Price,Amount,Commission\r\n"
                            "2021-03-15,GROWTH FUND,Sell,-100,10,,50\r\n"
                            "31/02/2021,Growth Fund,Buy,1,1,,\r\n"
                            "2021-06-30,Bond Fund,Dividend,,,100,\r\n";
+
+// A broker's statement in the SGML form of OFX 1.x: Growth Fund bought and
+// its dividend, a split the program does not keep, and the fund's price.
+const char* const Statement =
+    "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\nCHARSET:1252\n"
+    "COMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"
+    "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20240105<LANGUAGE>ENG"
+    "</SONRS></SIGNONMSGSRSV1>\n"
+    "<INVSTMTMSGSRSV1><INVSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><INVSTMTRS>"
+    "<DTASOF>20240105<CURDEF>USD<INVACCTFROM><BROKERID>broker.example<ACCTID>12345</INVACCTFROM>\n"
+    "<INVTRANLIST><DTSTART>20230101<DTEND>20240105\n"
+    "<BUYMF><INVBUY><INVTRAN><FITID>T1<DTTRADE>20230115</INVTRAN><SECID><UNIQUEID>100000001"
+    "<UNIQUEIDTYPE>CUSIP</SECID><UNITS>100<UNITPRICE>10.00<COMMISSION>4.95<FEES>1.05<TOTAL>-1006.00"
+    "<SUBACCTSEC>CASH<SUBACCTFUND>CASH</INVBUY><BUYTYPE>BUY</BUYMF>\n"
+    "<INCOME><INVTRAN><FITID>T2<DTTRADE>20230630</INVTRAN><SECID><UNIQUEID>100000001<UNIQUEIDTYPE>CUSIP"
+    "</SECID><INCOMETYPE>DIV<TOTAL>12.34<SUBACCTSEC>CASH<SUBACCTFUND>CASH</INCOME>\n"
+    "<SPLIT><INVTRAN><FITID>T3<DTTRADE>20230801</INVTRAN><SECID><UNIQUEID>100000001<UNIQUEIDTYPE>CUSIP"
+    "</SECID><SUBACCTSEC>CASH<OLDUNITS>100<NEWUNITS>200<NUMERATOR>2<DENOMINATOR>1</SPLIT>\n"
+    "</INVTRANLIST>\n"
+    "<INVPOSLIST><POSMF><INVPOS><SECID><UNIQUEID>100000001<UNIQUEIDTYPE>CUSIP</SECID><HELDINACCT>CASH"
+    "<POSTYPE>LONG<UNITS>200<UNITPRICE>11.125<MKTVAL>2225<DTPRICEASOF>20240104</INVPOS></POSMF></INVPOSLIST>\n"
+    "</INVSTMTRS></INVSTMTTRNRS></INVSTMTMSGSRSV1>\n"
+    "<SECLISTMSGSRSV1><SECLIST><MFINFO><SECINFO><SECID><UNIQUEID>100000001<UNIQUEIDTYPE>CUSIP</SECID>"
+    "<SECNAME>Growth Fund<TICKER>GRWTX</SECINFO></MFINFO></SECLIST></SECLISTMSGSRSV1>\n"
+    "</OFX>\n";
 
 struct Importer : test::OpenedTool {
     QTemporaryDir files;
@@ -140,6 +166,73 @@ private slots:
         m.dialogs().replies = {true};
         m.press("FExit");
         QCOMPARE(m.dialogs().questions, std::vector<int>{3});
+    }
+
+    // A statement: its kind in the heading, its security beside each line,
+    // its price listed; Import stores the records, which the records table
+    // shows, and the price, which Current Prices shows though the first
+    // fund has none. The same statement again adds nothing.
+    void aStatementImportsRecordsAndPrices()
+    {
+        Importer m;
+        FundState& db = m.db();
+        db = emptyFundDatabase();
+        addFund(db, "Bond Fund");
+        db.RecordTable[1] = storeRecord(TransactionType::Bought, {Currency::fromInt(20), Currency::fromInt(10), {}, {}},
+                                        1, *Date::fromYmd(2022, 5, 2), 1);
+        db.RecordCount = 1;
+        m.answerPreview("ImportAccept");
+        QString pricesShown;
+        auto preview = m.dialogs().scripts[QStringLiteral("FundImport")];
+        m.dialogs().scripts[QStringLiteral("FundImport")] = [&](QDialog& dialog) {
+            pricesShown = dialog.findChild<QLabel*>(QStringLiteral("ImportPrices"))->text();
+            preview(dialog);
+        };
+        m.importFile(m.write("statement.ofx", Statement));
+        QVERIFY(m.dialogs().messages.empty());
+        QCOMPARE(m.fileShown, QStringLiteral(" File: statement.ofx (OFX 1.x statement)"));
+        QCOMPARE(m.statuses.size(), 3);
+        QCOMPARE(m.statuses[0], QStringLiteral("will be added, new fund"));
+        QCOMPARE(m.statuses[1], QStringLiteral("will be added, new fund"));
+        QVERIFY(m.statuses[2].startsWith(QStringLiteral("not added")));
+        QVERIFY(pricesShown.contains(QStringLiteral("Growth Fund 11.125")));
+        QCOMPARE(db.FundCount, 2);
+        QCOMPARE(db.RecordCount, 3);
+        QCOMPARE(db.FundValueTable[2][2], *Currency::read("11.125"));
+        QCOMPARE(db.FundValueTable[1][2], Currency());
+
+        // The records table of Growth Fund.
+        m.dialogs().scripts[QStringLiteral("FundChoose")] = [](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("Fund"));
+            list->setFocus();
+            list->setCurrentRow(1);
+            QTest::keyClick(list, Qt::Key_Return);
+        };
+        m.press("Display");
+        auto* table = m.program.frame->findChild<Grid*>(QStringLiteral("TGrid"));
+        QVERIFY(table);
+        QCOMPARE(m.program.frame->windowTitle(), QStringLiteral("Growth Fund"));
+        QStringList shown;
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 0; col < table->cols(); ++col)
+                shown << table->text(row, col).trimmed();
+        QVERIFY2(shown.contains(QStringLiteral("1,006.00")), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.contains(QStringLiteral("12.34")) || shown.contains(QStringLiteral("-12.34")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
+        m.program.frame->findChild<QPushButton*>(QStringLiteral("TExit"))->click();
+
+        // Current Prices keeps the imported price.
+        m.press("CompCurr");
+        auto* prices = m.program.frame->findChild<Grid*>(QStringLiteral("CPGrid"));
+        QVERIFY(prices);
+        QCOMPARE(prices->text(2, 1).trimmed(), QStringLiteral("11.13"));
+        QCOMPARE(db.FundValueTable[2][2], *Currency::read("11.125"));
+        m.program.frame->findChild<QPushButton*>(QStringLiteral("CancelBut"))->click();
+
+        // The same statement again adds nothing.
+        m.importFile(m.write("statement.ofx", Statement));
+        QCOMPARE(db.RecordCount, 3);
+        QVERIFY(m.statuses[0].contains(QStringLiteral("already in the database")));
     }
 
     void cancelAddsNothing()
