@@ -1,16 +1,20 @@
-// The CSV transaction import, from the file's bytes to the database: the
-// preview (code page, separator, columns, every line), its grid, the import
-// itself, and the database it leaves writing and reading back the same.
+// The transaction import, from the file's bytes to the database: the
+// preview of a comma-separated file (code page, separator, columns, every
+// line) or of an OFX/QFX statement (the tag scan, LibOFX, every
+// transaction and position), its grid, the import itself, and the database
+// it leaves writing and reading back the same.
 //
 // The first byte picks the reader's settings: bit 0 a decimal comma and a
 // d.m.yyyy short date (else "." and m/d/yyyy), bit 1 a database already
-// holding funds and records.
+// holding funds and records, bit 2 an OFX 1.x header put before the bytes,
+// bit 3 an OFX 2.x one (so that any bytes reach the statement reader).
 #include "tools/investments/fund_file.h"
 #include "tools/investments/fund_import.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 using namespace fiscalia;
 
@@ -87,12 +91,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FundState db = (choice & 2) ? heldDatabase() : emptyFundDatabase();
 
-    const auto preview = previewImport(db, text, options);
+    std::string file;
+    if (choice & 8)
+        file = "<?xml version=\"1.0\"?>\n<?OFX OFXHEADER=\"200\" VERSION=\"211\"?>\n";
+    else if (choice & 4)
+        file = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n";
+    file += text;
+
+    const auto preview = previewImportFile(db, file, options);
     if (!preview)
         return 0;
     const ImportPreview& p = *preview;
-    if (p.accepted + p.refused != static_cast<int>(p.lines.size()) || p.lines.empty())
+    const bool statement = p.kind != "CSV file";
+    if (p.accepted + p.refused != static_cast<int>(p.lines.size()) || (p.lines.empty() && p.prices.empty()))
         __builtin_trap();
+    if (!statement && (p.lines.empty() || !p.prices.empty()))
+        __builtin_trap();
+    // A price only for a fund the database holds or the import adds, one
+    // for each, above 0.
+    for (std::size_t i = 0; i < p.prices.size(); ++i) {
+        const ImportPrice& price = p.prices[i];
+        if (price.fundSlot < 1 || price.fundSlot > p.fundCountBefore + static_cast<int>(p.newFunds.size())
+            || price.price <= Currency() || price.fund.empty())
+            __builtin_trap();
+        for (std::size_t j = 0; j < i; ++j)
+            if (p.prices[j].fundSlot == price.fundSlot)
+                __builtin_trap();
+    }
     if (p.fundCountBefore + static_cast<int>(p.newFunds.size()) > FundLimit
         || p.recordCountBefore + p.accepted > RecordLimit)
         __builtin_trap();
@@ -100,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.accepted() != refusalText(line).empty())
             __builtin_trap();
         if (line.accepted() && (!line.type || !entryFitsType(*line.type, line.values)))
+            __builtin_trap();
+        if (!statement && !line.security.empty())
             __builtin_trap();
         (void)importStatus(line);
     }
@@ -128,6 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = parseFundFile(serializeFundFile(db));
     if (!again || !sameRecords(db, *again))
         __builtin_trap();
+    // A statement read again adds nothing: what it added is held already.
+    if (statement) {
+        const auto again = previewImportFile(db, file, options);
+        if (!again || again->accepted != 0)
+            __builtin_trap();
+    }
     // A second import of the same preview is refused: the database changed.
     if (p.accepted > 0 && applyImport(db, p))
         __builtin_trap();

@@ -414,6 +414,16 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
         {sgmlFile.substr(0, sgmlFile.find("<SECLIST>")), cutShort},
         {xmlFile.substr(0, xmlFile.rfind("</OFX>") + 3), cutShort},
         {SgmlHeader, "the statement is cut short: it ends before its <OFX> tag"},
+        // Cut in a transaction, the rest of another file after it.
+        {sgmlFile.substr(0, sgmlFile.find("<UNITPRICE>10.2")) + sgmlFile.substr(sgmlFile.find("<INVPOSLIST>")),
+         "the statement is damaged: <INVTRANLIST> is not closed before </INVSTMTRS>"},
+        {xmlFile.substr(0, xmlFile.find("<UNITPRICE>10.2")) + xmlFile.substr(xmlFile.find("</STATUS>")),
+         "the statement is damaged: </STATUS> closes no element"},
+        {xmlFile.substr(0, xmlFile.find("<UNITS>2.5")) + "<UNIT" + xmlFile.substr(xmlFile.find("<UNITPRICE>10.2")),
+         "the statement is damaged: a tag is broken off: \"<UNIT\""},
+        {sgmlFile + "<OFX>\n", "the statement is damaged: there is more after its closing </OFX> tag"},
+        {std::regex_replace(xmlFile, std::regex("UTF-8"), "<INVTRANLIST>"),
+         "the statement is damaged: a tag is broken off: \"<?xml version=\"1.0\" encoding=\"\""},
         {bankOnly, "the file holds no investment statement, only a bank or credit card statement"},
         {statement(Form::Xml, false, "", "", ""), "the statement holds no transactions and no prices of the funds"},
         // Not OFX: read as a comma-separated file, which it is not either.

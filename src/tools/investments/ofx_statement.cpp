@@ -116,6 +116,12 @@ std::string decodeEntities(std::string_view text)
 // not: whether the statement is whole (LibOFX reports what it read of a
 // file cut short and says nothing), which kind of statement it is, and the
 // dates as written (LibOFX gives them shifted to UTC, see utcDateOf).
+//
+// It also checks the statement's nesting before LibOFX sees it. An element
+// holding text is a leaf, whose end tag OFX 1.x leaves out; every other
+// element (an aggregate) must be closed, inside out. LibOFX reads a file
+// whose aggregates are cut off or crossed as best it can, keeping parts of
+// it in memory it never frees, so such a file is refused first.
 
 struct ScannedTransaction {
     std::string kind;
@@ -134,6 +140,7 @@ struct Scan {
     bool sawOfx = false;     // an <OFX> element began
     bool ofxClosed = false;  // and ended
     bool endsInTag = false;  // the text stops inside a tag
+    std::string damage;      // why the nesting is broken; empty when it is not
     int investmentStatements = 0;
     int otherStatements = 0; // bank and credit card statements
     std::vector<ScannedTransaction> transactions;
@@ -156,22 +163,37 @@ bool among(const std::string& name, const std::string_view (&names)[N])
     return false;
 }
 
+// A tag's name as a message shows it: at most 40 characters, any but
+// printable ASCII shown as '?'.
+std::string shownName(std::string_view name)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < name.size() && i < 40; ++i)
+        shown += name[i] >= ' ' && name[i] < 0x7F ? name[i] : '?';
+    return name.size() <= 40 ? shown : shown + "...";
+}
+
 Scan scanTags(std::string_view text)
 {
     Scan scan;
     const std::string_view start = body(text);
     scan.xml = start.starts_with("<?");
 
-    std::vector<std::string> open; // the elements open, outermost first
+    struct Open {
+        std::string name;
+        bool leaf = false; // text came first in it
+    };
+    std::vector<Open> open;        // the elements open, outermost first
     int tranLists = 0;             // INVTRANLIST elements open
     int posLists = 0;              // INVPOSLIST elements open
     std::size_t transactionLevel = 0; // its place in `open` + 1; 0 when none is open
     std::size_t positionLevel = 0;
     std::string* capture = nullptr;   // where the next text goes
+    bool justOpened = false;          // the last thing read was a start tag
 
     auto closeTo = [&](std::size_t level) {
         while (open.size() > level) {
-            const std::string& name = open.back();
+            const std::string& name = open.back().name;
             if (name == "INVTRANLIST")
                 --tranLists;
             else if (name == "INVPOSLIST")
@@ -188,17 +210,25 @@ Scan scanTags(std::string_view text)
 
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n) {
+    while (i < n && scan.damage.empty()) {
         if (text[i] != '<') {
             const std::size_t end = std::min(text.find('<', i), n);
-            if (capture != nullptr) {
-                *capture = decodeEntities(trim(text.substr(i, end - i)));
-                capture = nullptr;
+            const std::string_view words = trim(text.substr(i, end - i));
+            if (!words.empty()) {
+                if (scan.ofxClosed)
+                    scan.damage = "there is more after its closing </OFX> tag";
+                if (justOpened)
+                    open.back().leaf = true;
+                if (capture != nullptr)
+                    *capture = decodeEntities(words);
             }
+            capture = nullptr;
+            justOpened = false;
             i = end;
             continue;
         }
         capture = nullptr;
+        justOpened = false;
         const std::string_view rest = text.substr(i);
         std::string_view closer = ">";
         if (rest.starts_with("<?"))
@@ -213,6 +243,12 @@ Scan scanTags(std::string_view text)
                 scan.endsInTag = true;
                 break;
             }
+            // Another tag inside it: LibOFX may read that tag where this
+            // scan passes over it.
+            if (const std::size_t inner = text.find('<', i + 1); inner < end) {
+                scan.damage = "a tag is broken off: \"" + shownName(trim(text.substr(i, inner - i))) + "\"";
+                break;
+            }
             i = end + closer.size();
             continue;
         }
@@ -223,8 +259,8 @@ Scan scanTags(std::string_view text)
             break;
         }
         if (text[end] == '<') {
-            i = end;
-            continue;
+            scan.damage = "a tag is broken off: \"" + shownName(trim(text.substr(i, end - i))) + "\"";
+            break;
         }
         std::string_view inside = text.substr(i + 1, end - i - 1);
         i = end + 1;
@@ -239,17 +275,33 @@ Scan scanTags(std::string_view text)
         while (nameEnd < inside.size() && !isSpace(inside[nameEnd]))
             ++nameEnd;
         const std::string name = upper(inside.substr(0, nameEnd));
-        if (name.empty())
-            continue;
+        if (name.empty()) {
+            scan.damage = "it holds an empty tag";
+            break;
+        }
+        if (scan.ofxClosed) {
+            scan.damage = "there is more after its closing </OFX> tag";
+            break;
+        }
 
         if (closing) {
             // Closes the innermost element of that name and the leaves left
-            // open inside it; an end tag that closes nothing is passed over.
-            for (std::size_t level = open.size(); level > 0; --level)
-                if (open[level - 1] == name) {
-                    closeTo(level - 1);
+            // open inside it.
+            std::size_t level = open.size();
+            while (level > 0 && open[level - 1].name != name)
+                --level;
+            if (level == 0) {
+                scan.damage = "</" + shownName(name) + "> closes no element";
+                break;
+            }
+            for (std::size_t inner = level; inner < open.size(); ++inner)
+                if (!open[inner].leaf) {
+                    scan.damage = "<" + shownName(open[inner].name) + "> is not closed before </" + shownName(name)
+                                  + ">";
                     break;
                 }
+            if (scan.damage.empty())
+                closeTo(level - 1);
             continue;
         }
 
@@ -288,7 +340,8 @@ Scan scanTags(std::string_view text)
                 positionLevel = 0;
             continue;
         }
-        open.push_back(name);
+        open.push_back({name, false});
+        justOpened = true;
         if (name == "INVTRANLIST")
             ++tranLists;
         else if (name == "INVPOSLIST")
@@ -555,6 +608,8 @@ Result<OfxStatement> readOfxStatement(std::string_view text)
         return Failure{"the file holds binary data, not an OFX statement"};
 
     const Scan scan = scanTags(text);
+    if (!scan.damage.empty())
+        return Failure{"the statement is damaged: " + scan.damage};
     if (!scan.sawOfx)
         return Failure{"the statement is cut short: it ends before its <OFX> tag"};
     if (scan.endsInTag || !scan.ofxClosed)
