@@ -117,11 +117,13 @@ std::string decodeEntities(std::string_view text)
 // file cut short and says nothing), which kind of statement it is, and the
 // dates as written (LibOFX gives them shifted to UTC, see utcDateOf).
 //
-// It also checks the statement's nesting before LibOFX sees it. An element
-// holding text is a leaf, whose end tag OFX 1.x leaves out; every other
-// element (an aggregate) must be closed, inside out. LibOFX reads a file
-// whose aggregates are cut off or crossed as best it can, keeping parts of
-// it in memory it never frees, so such a file is refused first.
+// It also checks the statement's nesting before LibOFX sees it: one <OFX>
+// element holding everything; an element whose text comes first is a leaf,
+// whose end tag OFX 1.x leaves out (it ends where the next tag begins);
+// every other element (an aggregate) holds only elements and must be
+// closed, inside out. LibOFX reads a file whose aggregates are cut off or
+// crossed as best it can, keeping parts of it in memory it never frees, so
+// such a file is refused first.
 
 struct ScannedTransaction {
     std::string kind;
@@ -198,7 +200,7 @@ Scan scanTags(std::string_view text)
                 --tranLists;
             else if (name == "INVPOSLIST")
                 --posLists;
-            else if (name == "OFX")
+            else if (name == "OFX" && open.size() == 1)
                 scan.ofxClosed = true;
             if (open.size() == transactionLevel)
                 transactionLevel = 0;
@@ -217,8 +219,10 @@ Scan scanTags(std::string_view text)
             if (!words.empty()) {
                 if (scan.ofxClosed)
                     scan.damage = "there is more after its closing </OFX> tag";
-                if (justOpened)
+                else if (justOpened)
                     open.back().leaf = true;
+                else if (!open.empty())
+                    scan.damage = "it holds text where a tag belongs: \"" + shownName(words) + "\"";
                 if (capture != nullptr)
                     *capture = decodeEntities(words);
             }
@@ -284,25 +288,32 @@ Scan scanTags(std::string_view text)
             break;
         }
 
+        // A leaf left open ends where the next tag begins, but for its own
+        // end tag.
+        if (!open.empty() && open.back().leaf && !(closing && open.back().name == name))
+            closeTo(open.size() - 1);
+
         if (closing) {
-            // Closes the innermost element of that name and the leaves left
-            // open inside it.
-            std::size_t level = open.size();
-            while (level > 0 && open[level - 1].name != name)
-                --level;
-            if (level == 0) {
-                scan.damage = "</" + shownName(name) + "> closes no element";
-                break;
+            if (!open.empty() && open.back().name == name) {
+                closeTo(open.size() - 1);
+                continue;
             }
-            for (std::size_t inner = level; inner < open.size(); ++inner)
-                if (!open[inner].leaf) {
-                    scan.damage = "<" + shownName(open[inner].name) + "> is not closed before </" + shownName(name)
-                                  + ">";
-                    break;
-                }
-            if (scan.damage.empty())
-                closeTo(level - 1);
-            continue;
+            bool opened = false;
+            for (const Open& element : open)
+                opened = opened || element.name == name;
+            scan.damage = opened ? "<" + shownName(open.back().name) + "> is not closed before </" + shownName(name) + ">"
+                                 : "</" + shownName(name) + "> closes no element";
+            break;
+        }
+        // One <OFX> element holds the whole statement.
+        if (open.empty() && (name != "OFX" || scan.sawOfx)) {
+            scan.damage = name == "OFX" ? "a second <OFX> element begins"
+                                        : "<" + shownName(name) + "> stands outside its <OFX> element";
+            break;
+        }
+        if (!open.empty() && name == "OFX") {
+            scan.damage = "<OFX> stands inside another element";
+            break;
         }
 
         if (name.starts_with("INTU."))
