@@ -450,6 +450,37 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
     EXPECT_EQ(readOfxStatement("date,fund,type\n").reason(), "this is not an OFX or QFX file: it has no OFX header");
 }
 
+TEST(OfxImport, NamesAreReadInTheStatementsCharacterSet)
+{
+    const std::string buy = "<BUYOTHER>" + trade("INVBUY", "1", "20230115", "1", "1", "1", "", "", "-1") + "</BUYOTHER>";
+    auto withName = [&](Form form, const std::string& name) {
+        return statement(form, false, buy, "", secinfo("STOCKINFO", "1", name.c_str(), "SG"));
+    };
+    const std::string societe = "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale \xC5\x81\xC3\xB3" "d\xC5\xBA"; // ends "Łódź"
+    struct Case {
+        std::string text;
+        std::string security;
+    };
+    const Case cases[] = {
+        // Windows-1252, as the header says, with a byte that page leaves undefined.
+        {withName(Form::Sgml, "Soci\xE9t\xE9 G\xE9n\xE9rale \x9D"), "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale \xEF\xBF\xBD (SG)"},
+        // UTF-8 under a header that says Windows-1252 (0x81 is undefined there).
+        {withName(Form::Sgml, societe), societe + " (SG)"},
+        {std::regex_replace(withName(Form::Sgml, societe), std::regex("ENCODING:USASCII\n"), ""), societe + " (SG)"},
+        {std::regex_replace(withName(Form::Sgml, societe), std::regex("USASCII"), "UTF-8"), societe + " (SG)"},
+        {std::regex_replace(withName(Form::Sgml, societe), std::regex("\n"), "\r\n"), societe + " (SG)"},
+        {withName(Form::Xml, societe), societe + " (SG)"},
+        {withName(Form::Xml, "Soci\xE9t\xE9"), "Soci\xC3\xA9t\xC3\xA9 (SG)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.security);
+        const ImportPreview p = previewOf(emptyFundDatabase(), k.text);
+        ASSERT_EQ(p.lines.size(), 1u);
+        EXPECT_EQ(p.lines[0].security, k.security);
+        EXPECT_TRUE(p.lines[0].accepted()) << p.lines[0].refusal;
+    }
+}
+
 TEST(OfxImport, ACommaSeparatedFileIsReadAsBefore)
 {
     const Result<ImportPreview> p =

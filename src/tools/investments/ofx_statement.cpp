@@ -85,7 +85,13 @@ std::optional<Date> dateOf(std::string_view written)
 std::optional<Date> utcDateOf(time_t instant)
 {
     using namespace std::chrono;
-    return Date(floor<days>(sys_seconds(seconds(static_cast<long long>(instant)))));
+    // Years 1 to 9999 only.
+    constexpr long long First = -62135596800LL;
+    constexpr long long Last = 253402300799LL;
+    const auto seconds = static_cast<long long>(instant);
+    if (seconds < First || seconds > Last)
+        return std::nullopt;
+    return Date(floor<days>(sys_seconds(std::chrono::seconds(seconds))));
 }
 
 std::string decodeEntities(std::string_view text)
@@ -455,6 +461,56 @@ Scan scanTags(std::string_view text)
     return scan;
 }
 
+// The statement as UTF-8 (a file that is not is read as Windows-1252, as a
+// comma-separated file is), without a byte-order mark, its OFX 1.x header
+// saying ENCODING:UTF-8. LibOFX converts an OFX 1.x statement from the
+// character set its header names, and at a byte that set does not define
+// (Windows-1252 leaves five undefined) it drops the rest of the statement
+// without a word; from UTF-8 it converts nothing. An OFX 2.x statement it
+// reads as UTF-8 whatever its declaration says.
+std::string asUtf8(std::string_view text)
+{
+    if (text.starts_with(Bom))
+        text.remove_prefix(Bom.size());
+    std::string utf8 = legacyTextToUtf8(text);
+    if (!startsWithNoCase(body(utf8), "OFXHEADER"))
+        return utf8;
+    const std::size_t headerEnd = std::min(utf8.find('<'), utf8.size());
+    std::vector<std::string_view> lines; // each with its line end
+    for (std::size_t start = 0; start < headerEnd;) {
+        std::size_t stop = utf8.find_first_of("\r\n", start);
+        if (stop >= headerEnd)
+            stop = headerEnd;
+        else if (utf8[stop] == '\r' && stop + 1 < headerEnd && utf8[stop + 1] == '\n')
+            stop += 2;
+        else
+            stop += 1;
+        lines.push_back(std::string_view(utf8).substr(start, stop - start));
+        start = stop;
+    }
+    const bool named = std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+        return startsWithNoCase(trim(line), "ENCODING");
+    });
+    std::string header;
+    for (std::string_view line : lines) {
+        const std::size_t lineEnd = std::min(line.find_first_of("\r\n"), line.size());
+        const std::string_view ending = line.substr(lineEnd).empty() ? std::string_view("\n") : line.substr(lineEnd);
+        if (startsWithNoCase(trim(line), "ENCODING")) {
+            header += "ENCODING:UTF-8";
+            header += ending;
+            continue;
+        }
+        header += line;
+        if (!named && startsWithNoCase(trim(line), "OFXHEADER")) {
+            if (line.substr(lineEnd).empty())
+                header += ending;
+            header += "ENCODING:UTF-8";
+            header += ending;
+        }
+    }
+    return header + utf8.substr(headerEnd);
+}
+
 // ---------------------------------------------------------------------
 // LibOFX.
 
@@ -712,7 +768,8 @@ Result<OfxStatement> readOfxStatement(std::string_view text)
     if (text.find('\0') != std::string_view::npos)
         return Failure{"the file holds binary data, not an OFX statement"};
 
-    const Scan scan = scanTags(text);
+    const std::string utf8 = asUtf8(text);
+    const Scan scan = scanTags(utf8);
     if (!scan.damage.empty())
         return Failure{"the statement is damaged: " + scan.damage};
     if (!scan.sawOfx)
@@ -724,11 +781,8 @@ Result<OfxStatement> readOfxStatement(std::string_view text)
                            ? "the file holds no investment statement, only a bank or credit card statement"
                            : "the file holds no investment statement"};
 
-    std::string_view whole = text;
-    if (whole.starts_with(Bom))
-        whole.remove_prefix(Bom.size());
     TemporaryFile file;
-    if (const auto problem = file.write(whole))
+    if (const auto problem = file.write(utf8))
         return Failure{*problem};
     Gathered gathered = runLibofx(file.path());
 
