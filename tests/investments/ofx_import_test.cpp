@@ -175,6 +175,14 @@ std::string statement(Form form, bool qfx, const std::string& transactions, cons
     return form == Form::Sgml ? SgmlHeader + sgml(ofx) : XmlHeader + ofx;
 }
 
+// The text without the part from `from` to the end of `to`.
+std::string without(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    return text.substr(0, start) + text.substr(end + to.size());
+}
+
 std::string fullStatement(Form form, bool qfx) { return statement(form, qfx, EveryKind, EveryPosition, EverySecurity); }
 
 // The database the statements are read into: the growth fund spelled its
@@ -434,6 +442,10 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
          "the statement is damaged: <BUYMF> stands outside a list of transactions"},
         {std::regex_replace(xmlFile, std::regex("<INVPOSLIST>"), "<INVPOS></INVPOS><INVPOSLIST>"),
          "the statement is damaged: <INVPOS> stands outside a list of positions"},
+        {without(sgmlFile, "<INVACCTFROM>", "</INVACCTFROM>"),
+         "the statement is damaged: <INVTRANLIST> comes before the account <INVACCTFROM> it belongs to"},
+        {without(without(xmlFile, "<INVTRANLIST>", "</INVPOSLIST>"), "<INVACCTFROM>", "</INVACCTFROM>"),
+         "the statement is damaged: <INVSTMTRS> names no account <INVACCTFROM>"},
         {std::regex_replace(xmlFile, std::regex("UTF-8"), "<INVTRANLIST>"),
          "the statement is damaged: a tag is broken off: \"<?xml version=\"1.0\" encoding=\"\""},
         {bankOnly, "the file holds no investment statement, only a bank or credit card statement"},

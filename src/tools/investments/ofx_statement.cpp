@@ -128,7 +128,8 @@ std::string decodeEntities(std::string_view text)
 // element holding everything; an element whose text comes first is a leaf,
 // whose end tag OFX 1.x leaves out (it ends where the next tag begins);
 // every other element (an aggregate) holds only elements and must be
-// closed, inside out; transactions and positions stand in their lists.
+// closed, inside out; transactions and positions stand in their lists; a
+// statement names its account before its lists.
 // LibOFX reads a file whose aggregates are cut off, crossed, hold text or
 // stand out of place as best it can, keeping parts of it in memory it never
 // frees, so such a file is refused first.
@@ -243,6 +244,19 @@ constexpr std::string_view Aggregates[] = {
 
 bool isAggregate(std::string_view name) { return std::binary_search(std::begin(Aggregates), std::end(Aggregates), name); }
 
+// The account aggregate a statement names first; nothing for any other
+// element.
+const char* accountOf(std::string_view statement)
+{
+    if (statement == "INVSTMTRS")
+        return "INVACCTFROM";
+    if (statement == "STMTRS")
+        return "BANKACCTFROM";
+    if (statement == "CCSTMTRS")
+        return "CCACCTFROM";
+    return nullptr;
+}
+
 template <std::size_t N>
 bool among(const std::string& name, const std::string_view (&names)[N])
 {
@@ -270,7 +284,8 @@ Scan scanTags(std::string_view text)
 
     struct Open {
         std::string name;
-        bool leaf = false; // text came first in it
+        bool leaf = false;    // text came first in it
+        bool account = false; // of a statement: its account came
     };
     std::vector<Open> open;        // the elements open, outermost first
     int tranLists = 0;             // INVTRANLIST elements open
@@ -384,6 +399,10 @@ Scan scanTags(std::string_view text)
 
         if (closing) {
             if (!open.empty() && open.back().name == name) {
+                if (accountOf(name) != nullptr && !open.back().account) {
+                    scan.damage = "<" + name + "> names no account <" + accountOf(name) + ">";
+                    break;
+                }
                 closeTo(open.size() - 1);
                 continue;
             }
@@ -414,6 +433,15 @@ Scan scanTags(std::string_view text)
         if ((among(name, PositionKinds) && parent != "INVPOSLIST") || (name == "INVPOS" && !among(parent, PositionKinds))) {
             scan.damage = "<" + name + "> stands outside a list of positions";
             break;
+        }
+        // And it loses a statement whose lists come before its account.
+        if (const char* account = accountOf(parent)) {
+            if (name == account)
+                open.back().account = true;
+            else if (!open.back().account && (name == "INVTRANLIST" || name == "INVPOSLIST" || name == "BANKTRANLIST")) {
+                scan.damage = "<" + name + "> comes before the account <" + account + "> it belongs to";
+                break;
+            }
         }
 
         if (name.starts_with("INTU."))
