@@ -432,6 +432,7 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
         {sgmlFile + "<OFX>\n", "the statement is damaged: there is more after its closing </OFX> tag"},
         {std::regex_replace(sgmlFile, std::regex("VERSION:"), "<OFX>"),
          "the statement is damaged: <OFX> holds text: \"102?SECURITY:NONE?ENCODING:USASCII?CHARS...\""},
+        {XmlHeader + sgmlFile, "the statement is damaged: text stands before its <OFX> tag: \"OFXHEADER:100?DATA:OFXSGML?VERSION:102?S...\""},
         {XmlHeader + "<SONRS></SONRS>" + xmlFile.substr(XmlHeader.size()),
          "the statement is damaged: <SONRS> stands outside its <OFX> element"},
         {std::regex_replace(xmlFile, std::regex("<TRNUID>1</TRNUID>"), "<TRNUID>1</TRNUID>1"),

@@ -327,6 +327,8 @@ Scan scanTags(std::string_view text)
                     open.back().leaf = true;
                 else if (!open.empty())
                     scan.damage = "it holds text where a tag belongs: \"" + shownName(words) + "\"";
+                else if (scan.xml) // an OFX 2.x header holds none
+                    scan.damage = "text stands before its <OFX> tag: \"" + shownName(words) + "\"";
                 if (capture != nullptr)
                     *capture = decodeEntities(words);
             }
