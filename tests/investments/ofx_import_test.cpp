@@ -433,6 +433,8 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
         {std::regex_replace(sgmlFile, std::regex("VERSION:"), "<OFX>"),
          "the statement is damaged: <OFX> holds text: \"102?SECURITY:NONE?ENCODING:USASCII?CHARS...\""},
         {XmlHeader + sgmlFile, "the statement is damaged: text stands before its <OFX> tag: \"OFXHEADER:100?DATA:OFXSGML?VERSION:102?S...\""},
+        {std::regex_replace(sgmlFile, std::regex("BROKERID"), "BROK\xC3\x90RID"),
+         "the statement is damaged: a tag's name is not one OFX gives: \"BROK??RID\""},
         {XmlHeader + "<SONRS></SONRS>" + xmlFile.substr(XmlHeader.size()),
          "the statement is damaged: <SONRS> stands outside its <OFX> element"},
         {std::regex_replace(xmlFile, std::regex("<TRNUID>1</TRNUID>"), "<TRNUID>1</TRNUID>1"),
@@ -482,6 +484,7 @@ TEST(OfxImport, NamesAreReadInTheStatementsCharacterSet)
         {std::regex_replace(withName(Form::Sgml, societe), std::regex("ENCODING:USASCII\n"), ""), societe + " (SG)"},
         {std::regex_replace(withName(Form::Sgml, societe), std::regex("USASCII"), "UTF-8"), societe + " (SG)"},
         {std::regex_replace(withName(Form::Sgml, societe), std::regex("\n"), "\r\n"), societe + " (SG)"},
+        {std::regex_replace(withName(Form::Sgml, societe), std::regex("OFXHEADER"), "OFX\xC2\xA0" "EADER"), societe + " (SG)"},
         {withName(Form::Xml, societe), societe + " (SG)"},
         {withName(Form::Xml, "Soci\xE9t\xE9"), "Soci\xC3\xA9t\xC3\xA9 (SG)"},
     };

@@ -242,6 +242,8 @@ constexpr std::string_view Aggregates[] = {
     "WIREXFERMSGSRSV1", "WIREXFERMSGSRSV2", "WITHDRAWALS", "XFERINFO", "XFERPRCSTS", "XFERPROF", "YEARTODATE",
 };
 
+static_assert(std::is_sorted(std::begin(Aggregates), std::end(Aggregates)));
+
 bool isAggregate(std::string_view name) { return std::binary_search(std::begin(Aggregates), std::end(Aggregates), name); }
 
 // The account aggregate a statement names first; nothing for any other
@@ -389,6 +391,14 @@ Scan scanTags(std::string_view text)
             scan.damage = "it holds an empty tag";
             break;
         }
+        // OFX names its elements with letters, digits and, in tags of a
+        // program's own, periods.
+        if (!std::all_of(name.begin(), name.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+            })) {
+            scan.damage = "a tag's name is not one OFX gives: \"" + shownName(name) + "\"";
+            break;
+        }
         if (scan.ofxClosed) {
             scan.damage = "there is more after its closing </OFX> tag";
             break;
@@ -492,53 +502,31 @@ Scan scanTags(std::string_view text)
 }
 
 // The statement as UTF-8 (a file that is not is read as Windows-1252, as a
-// comma-separated file is), without a byte-order mark, its OFX 1.x header
-// saying ENCODING:UTF-8. LibOFX converts an OFX 1.x statement from the
-// character set its header names, and at a byte that set does not define
-// (Windows-1252 leaves five undefined) it drops the rest of the statement
-// without a word; from UTF-8 it converts nothing. An OFX 2.x statement it
-// reads as UTF-8 whatever its declaration says.
+// comma-separated file is), without a byte-order mark.
 std::string asUtf8(std::string_view text)
 {
     if (text.starts_with(Bom))
         text.remove_prefix(Bom.size());
-    std::string utf8 = legacyTextToUtf8(text);
-    if (!startsWithNoCase(body(utf8), "OFXHEADER"))
+    return legacyTextToUtf8(text);
+}
+
+// The OFX 1.x header LibOFX is given, whatever the statement's own says:
+// its character set is UTF-8 now. LibOFX converts an OFX 1.x statement from
+// the character set its header names (Windows-1252 when it names none), and
+// at a byte that set does not define (Windows-1252 leaves five undefined)
+// it drops the rest of the statement without a word; from UTF-8 it converts
+// nothing. The other fields it does not use.
+constexpr std::string_view SgmlHeader = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:UTF-8\n"
+                                        "CHARSET:NONE\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n";
+
+// The statement as LibOFX is given it: an OFX 1.x one under the header
+// above, from its first tag on; an OFX 2.x one as it is (LibOFX reads it as
+// UTF-8 whatever its declaration says).
+std::string forLibofx(const std::string& utf8, bool xml)
+{
+    if (xml)
         return utf8;
-    const std::size_t headerEnd = std::min(utf8.find('<'), utf8.size());
-    std::vector<std::string_view> lines; // each with its line end
-    for (std::size_t start = 0; start < headerEnd;) {
-        std::size_t stop = utf8.find_first_of("\r\n", start);
-        if (stop >= headerEnd)
-            stop = headerEnd;
-        else if (utf8[stop] == '\r' && stop + 1 < headerEnd && utf8[stop + 1] == '\n')
-            stop += 2;
-        else
-            stop += 1;
-        lines.push_back(std::string_view(utf8).substr(start, stop - start));
-        start = stop;
-    }
-    const bool named = std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
-        return startsWithNoCase(trim(line), "ENCODING");
-    });
-    std::string header;
-    for (std::string_view line : lines) {
-        const std::size_t lineEnd = std::min(line.find_first_of("\r\n"), line.size());
-        const std::string_view ending = line.substr(lineEnd).empty() ? std::string_view("\n") : line.substr(lineEnd);
-        if (startsWithNoCase(trim(line), "ENCODING")) {
-            header += "ENCODING:UTF-8";
-            header += ending;
-            continue;
-        }
-        header += line;
-        if (!named && startsWithNoCase(trim(line), "OFXHEADER")) {
-            if (line.substr(lineEnd).empty())
-                header += ending;
-            header += "ENCODING:UTF-8";
-            header += ending;
-        }
-    }
-    return header + utf8.substr(headerEnd);
+    return std::string(SgmlHeader) + utf8.substr(std::min(utf8.find('<'), utf8.size()));
 }
 
 // ---------------------------------------------------------------------
@@ -812,7 +800,7 @@ Result<OfxStatement> readOfxStatement(std::string_view text)
                            : "the file holds no investment statement"};
 
     TemporaryFile file;
-    if (const auto problem = file.write(utf8))
+    if (const auto problem = file.write(forLibofx(utf8, scan.xml)))
         return Failure{*problem};
     Gathered gathered = runLibofx(file.path());
 
