@@ -409,6 +409,25 @@ int fundSlotOf(const FundState& db, const std::string& name)
     return 0;
 }
 
+// The price of a trade given without one, worked out from the cash that
+// moved (`what`: "amount" or "total"), the commission taken back out of a
+// purchase and added back to a sale, so that the book value comes out as
+// that cash; why it cannot be, or empty.
+std::string priceFromCash(TransactionType type, Currency cash, const char* what, EntryValues& v)
+{
+    if (type == TransactionType::Bought)
+        cash -= v.commission;
+    else if (type == TransactionType::Sold)
+        cash += v.commission;
+    const auto worked = divide(cash, v.shares);
+    if (!worked)
+        return std::string("the price worked out from the ") + what + " is too large";
+    if (*worked <= Currency())
+        return std::string("the price worked out from the ") + what + " is not above 0";
+    v.price = *worked;
+    return {};
+}
+
 // Why values read for a line cannot be stored as its type's record; empty
 // when they can.
 std::string storedValuesProblem(TransactionType type, const EntryValues& v)
@@ -521,17 +540,8 @@ private:
                 return amount.fault;
             if (!amount.given)
                 return a + " needs a price, or an amount to work it out from";
-            Currency net = amount.size;
-            if (type == TransactionType::Bought)
-                net -= v.commission;
-            else if (type == TransactionType::Sold)
-                net += v.commission;
-            const auto worked = divide(net, v.shares);
-            if (!worked)
-                return "the price worked out from the amount is too large";
-            if (*worked <= Currency())
-                return "the price worked out from the amount is not above 0";
-            v.price = *worked;
+            if (auto fault = priceFromCash(type, amount.size, "amount", v); !fault.empty())
+                return fault;
             break;
         }
         case TransactionType::CashDividend: {
@@ -775,17 +785,8 @@ std::string statementValues(const OfxTransaction& t, TransactionType type, Entry
         const StatementFigure total = statementFigure(*t.total, "total");
         if (!total.fault.empty())
             return total.fault;
-        Currency net = total.size;
-        if (type == TransactionType::Bought)
-            net -= v.commission;
-        else if (type == TransactionType::Sold)
-            net += v.commission;
-        const auto worked = divide(net, v.shares);
-        if (!worked)
-            return "the price worked out from the total is too large";
-        if (*worked <= Currency())
-            return "the price worked out from the total is not above 0";
-        v.price = *worked;
+        if (auto fault = priceFromCash(type, total.size, "total", v); !fault.empty())
+            return fault;
         break;
     }
     case TransactionType::CashDividend:
