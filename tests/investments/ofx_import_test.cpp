@@ -433,6 +433,8 @@ TEST(OfxImport, FilesThatAreNotWholeInvestmentStatementsAreRefusedWithTheirReaso
         {std::regex_replace(sgmlFile, std::regex("VERSION:"), "<OFX>"),
          "the statement is damaged: <OFX> holds text: \"102?SECURITY:NONE?ENCODING:USASCII?CHARS...\""},
         {XmlHeader + sgmlFile, "the statement is damaged: text stands before its <OFX> tag: \"OFXHEADER:100?DATA:OFXSGML?VERSION:102?S...\""},
+        {std::regex_replace(sgmlFile, std::regex("</INVACCTFROM>"), "</\nINVACCTFROM>"),
+         "the statement is damaged: a tag is broken: \"</?INVACCTFROM>\""},
         {std::regex_replace(sgmlFile, std::regex("BROKERID"), "BROK\xC3\x90RID"),
          "the statement is damaged: a tag's name is not one OFX gives: \"BROK??RID\""},
         {XmlHeader + "<SONRS></SONRS>" + xmlFile.substr(XmlHeader.size()),

@@ -375,10 +375,17 @@ Scan scanTags(std::string_view text)
             break;
         }
         std::string_view inside = text.substr(i + 1, end - i - 1);
+        const std::string_view whole = text.substr(i, end + 1 - i);
         i = end + 1;
         const bool closing = inside.starts_with('/');
         if (closing)
             inside.remove_prefix(1);
+        // The name follows "<" or "</" at once: LibOFX takes "</ OFX>" for
+        // no end tag at all.
+        if (!inside.empty() && isSpace(inside.front())) {
+            scan.damage = "a tag is broken: \"" + shownName(whole) + "\"";
+            break;
+        }
         const bool empty = !closing && inside.ends_with('/');
         if (empty)
             inside.remove_suffix(1);
