@@ -19,6 +19,10 @@ struct Report {
     std::size_t lineCount() const;
 };
 
+// The rule drawn across a printout between its parts: 75 underscores from
+// column 2.
+inline const std::string ReportRule(75, '_');
+
 // A field of a printed line, placed at a 1-based character column.
 struct Field {
     int column;

@@ -18,8 +18,6 @@ struct MortgageReportInput {
     std::function<std::string(const Date&)> formatDate;
 };
 
-inline const std::string ReportRule(75, '_');
-
 // The mortgage or loan table as a printed report.
 Report mortgageReport(const MortgageReportInput& report);
 

@@ -16,8 +16,6 @@ std::string percent(double value, const OddsFormat& f)
     return formatNumber(value, "##0.0", f.symbols) + "%";
 }
 
-const std::string Rule(75, '_');
-
 } // namespace
 
 OddsLabels oddsLabels(const OddsResult& result, const OddsFormat& format)
@@ -57,7 +55,7 @@ Report oddsReport(const OddsReportInput& rep)
     };
     auto row = [&](const char* caption, const std::string& value) { put({{2, caption}, {44, RightJustify(value, 18)}}); };
     put({{30, " Retirement Odds"}});
-    put({{2, Rule}});
+    put({{2, ReportRule}});
     put({});
     row("Capital at retirement.", money(in.capital, f));
     row("Withdrawal in the first year.", money(in.firstWithdrawal, f));
@@ -67,7 +65,7 @@ Report oddsReport(const OddsReportInput& rep)
     row("Number of years.", formatNumber(in.years, "###", f.symbols));
     row("Number of trials.", formatNumber(in.trials, "#,##0", f.symbols));
     row("Seed.", std::to_string(in.seed));
-    put({{2, Rule}});
+    put({{2, ReportRule}});
     row("Chance the money lasts.", labels.chance);
     row("Median value at the end.", labels.medianEnd);
     row("Trials that ran out.", labels.ranOut);
@@ -85,12 +83,12 @@ Report oddsReport(const OddsReportInput& rep)
         placeFields({{19, RightJustify("percentile", 14)}, {48, RightJustify("percentile", 14)}, {63, RightJustify("(%)", 14)}})
             .back()
             .substr(1);
-    put({{2, Rule}});
+    put({{2, ReportRule}});
     put({});
     put({{2, heading1}});
     put({{2, heading2}});
     put({});
-    p.setHeadings({Rule, heading1, heading2});
+    p.setHeadings({ReportRule, heading1, heading2});
     p.setCounter(lines);
     const std::vector<std::string> cells = oddsGridCells(res, f);
     for (std::size_t r = 0; r < res.years.size(); ++r) {
